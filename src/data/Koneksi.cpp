@@ -1,0 +1,131 @@
+#include "data/Koneksi.h"
+
+#include "data/Lokasi.h"
+#include "data/Tabel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace data {
+namespace {
+int g_busyTimeout = 5000;
+int g_counter = 0;
+
+QString gagal(const QString &path, const QString &sebab)
+{
+    return QCoreApplication::translate("Koneksi", "Database tidak dapat dibuka:\n%1\n\n%2").arg(path, sebab);
+}
+} // namespace
+
+Koneksi::Koneksi(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
+
+Koneksi::~Koneksi()
+{
+    {
+        QSqlDatabase d = QSqlDatabase::database(m_name, false);
+        if (d.isValid())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Koneksi::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void Koneksi::setBusyTimeout(int milliseconds)
+{
+    g_busyTimeout = milliseconds;
+}
+
+int Koneksi::busyTimeout()
+{
+    return g_busyTimeout;
+}
+
+bool Koneksi::prepare(QSqlQuery &query, const Perintah &perintah)
+{
+    query = QSqlQuery(db());
+    if (!query.prepare(perintah.sql)) {
+        m_lastError = DbError::from(query.lastError());
+        if (m_lastError.ok())
+            m_lastError = DbError::other(QStringLiteral("Perintah tidak dapat disiapkan"));
+        return false;
+    }
+    for (const QVariant &v : perintah.nilai)
+        query.addBindValue(v);
+    m_lastError = {};
+    return true;
+}
+
+DbError Koneksi::execute(const Perintah &perintah)
+{
+    m_rowsAffected = 0;
+    QSqlQuery q;
+    if (!prepare(q, perintah))
+        return m_lastError;
+    if (!q.exec()) {
+        m_lastError = DbError::from(q.lastError());
+        if (m_lastError.ok())
+            m_lastError = DbError::other(q.lastError().text());
+        return m_lastError;
+    }
+    m_rowsAffected = q.numRowsAffected();
+    m_lastError = {};
+    return m_lastError;
+}
+
+std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
+{
+    const QString path = databasePath();
+    auto fail = [&](const QString &sebab) {
+        if (pesanGagal)
+            *pesanGagal = gagal(path, sebab);
+        return nullptr;
+    };
+
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QCoreApplication::translate("Koneksi", "File tidak ditemukan."));
+    if (!info.isFile())
+        return fail(QCoreApplication::translate("Koneksi", "Bukan sebuah file."));
+
+    const QString name = QStringLiteral("gaji-%1").arg(++g_counter);
+    std::unique_ptr<Koneksi> cn(new Koneksi(name, path));
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // mode=rw: open an existing file only, never create one.
+        d.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                          + QStringLiteral("?mode=rw"));
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout));
+        if (!d.open())
+            return fail(d.lastError().text());
+
+        // Reading the schema proves that the file is a database and not locked
+        // away, and that everything the windows need is there.
+        QSqlQuery q(d);
+        if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table','view')")))
+            return fail(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
+        QSet<QString> ada;
+        while (q.next())
+            ada.insert(q.value(0).toString().toLower());
+        QStringList kurang;
+        for (const TableLayout *t : tabel::semua())
+            if (!ada.contains(t->nama.toLower()))
+                kurang << t->nama;
+        for (const QString &v : tabel::kueriTersimpan())
+            if (!ada.contains(v.toLower()))
+                kurang << v;
+        if (!kurang.isEmpty())
+            return fail(QCoreApplication::translate("Koneksi", "Tabel atau query tidak ada: %1.")
+                            .arg(kurang.join(QStringLiteral(", "))));
+    }
+    return cn;
+}
+
+} // namespace data

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/DbError.h"
+#include "data/Perintah.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+namespace data {
+
+// A window's own connection to Gaji.mdb. It lives from the window's load to
+// its unload; several windows each hold one to the same file at once.
+// Everything built on it (recordsets, query models) must go before it does.
+class Koneksi
+{
+public:
+    ~Koneksi();
+    Koneksi(const Koneksi &) = delete;
+    Koneksi &operator=(const Koneksi &) = delete;
+
+    QSqlDatabase db() const;
+    QString path() const { return m_path; }
+
+    // Runs an insert, update or delete. The returned error (also kept as
+    // lastError) tells a taken key apart from any other refusal.
+    DbError execute(const Perintah &perintah);
+    const DbError &lastError() const { return m_lastError; }
+
+    // The number of rows the last execute changed.
+    int rowsAffected() const { return m_rowsAffected; }
+
+    // Prepares and binds a statement on this connection. On failure the
+    // returned query is inactive and lastError says why.
+    bool prepare(QSqlQuery &query, const Perintah &perintah);
+
+    // How long a statement waits for another connection's lock before it gives up.
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
+private:
+    friend std::unique_ptr<Koneksi> BukaKoneksi(QString *);
+    Koneksi(QString connectionName, QString path);
+
+    QString m_name;
+    QString m_path;
+    DbError m_lastError;
+    int m_rowsAffected = 0;
+};
+
+// Opens a new connection to Gaji.mdb in the program folder. The file must
+// exist and hold the seven tables and the two saved queries: nothing here
+// creates it. On failure returns nullptr and, when asked, a message that names
+// the full path of the file and what went wrong.
+std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal = nullptr);
+
+} // namespace data

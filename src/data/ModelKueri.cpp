@@ -1,0 +1,53 @@
+#include "data/ModelKueri.h"
+
+#include "data/Koneksi.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace data {
+
+bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah)
+{
+    QSqlQuery q;
+    if (!cn.prepare(q, perintah)) {
+        m_error = cn.lastError();
+        clear();
+        return false;
+    }
+    if (!q.exec()) {
+        m_error = DbError::from(q.lastError());
+        clear();
+        return false;
+    }
+    m_error = {};
+    setQuery(std::move(q));
+    if (QSqlQueryModel::lastError().isValid()) {
+        m_error = DbError::from(QSqlQueryModel::lastError());
+        return false;
+    }
+    return true;
+}
+
+QVariant ModelKueri::data(const QModelIndex &index, int role) const
+{
+    QVariant v = QSqlQueryModel::data(index, role);
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && v.isNull())
+        return QString();
+    return v;
+}
+
+QString ModelKueri::text(int row, const QString &column) const
+{
+    const QSqlRecord rec = record();
+    for (int c = 0; c < rec.count(); ++c) {
+        if (rec.fieldName(c).compare(column, Qt::CaseInsensitive) == 0) {
+            const QVariant v = QSqlQueryModel::data(index(row, c));
+            return v.isNull() ? QString() : v.toString();
+        }
+    }
+    return QString();
+}
+
+} // namespace data

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/DbError.h"
+#include "data/Perintah.h"
+
+#include <QSqlQueryModel>
+
+namespace data {
+
+class Koneksi;
+
+// The model behind a search grid: it runs a statement and fetches its rows in
+// batches as the grid scrolls, so a grid over a large table opens at once.
+// A Null column shows as the empty text. It must go before its connection.
+class ModelKueri : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    bool setStatement(Koneksi &cn, const Perintah &perintah);
+    const DbError &lastError() const { return m_error; }
+    void clearRows() { clear(); }
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // The text of a column of one row, by column name without regard to case;
+    // the empty text for Null or an unknown column.
+    QString text(int row, const QString &column) const;
+
+private:
+    DbError m_error;
+};
+
+} // namespace data

@@ -1,0 +1,63 @@
+#include "ui/Form.h"
+
+#include "data/Koneksi.h"
+#include "ui/Dialogs.h"
+#include "ui/Twips.h"
+
+#include <QEvent>
+#include <QScreen>
+
+namespace ui {
+
+Form::Form(QWidget *owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Form::setClientSizeTwips(double width, double height)
+{
+    resize(twSize(width, height));
+}
+
+void Form::centerOnScreen()
+{
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    QRect r = frameGeometry();
+    if (r.width() <= 0)
+        r = QRect(QPoint(), size());
+    move(area.center() - QPoint(r.width() / 2, r.height() / 2));
+}
+
+void Form::moveToTwips(double left, double top)
+{
+    move(twPoint(left, top));
+}
+
+bool Form::event(QEvent *e)
+{
+    const bool r = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate) {
+        Form_Activate();
+        emit activated();
+    }
+    return r;
+}
+
+std::unique_ptr<data::Koneksi> Form::bukaKoneksi()
+{
+    QString pesan;
+    std::unique_ptr<data::Koneksi> cn = data::BukaKoneksi(&pesan);
+    if (!cn)
+        laporGagalBuka(this, pesan);
+    return cn;
+}
+
+void laporGagalBuka(QWidget *parent, const QString &pesan)
+{
+    message(parent, pesan, QStringLiteral("Gaji.mdb"), Icon::Critical);
+}
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace data {
+class Koneksi;
+}
+
+namespace ui {
+
+// A window of the program: a top-level window of its own, never a child in
+// the main window. An owner keeps it above that window. Closing it destroys
+// it, so the next opening loads it afresh.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form(QWidget *owner = nullptr);
+
+    // The window's load: runs once, before the window is first shown. When it
+    // returns false the window has said why and does not open.
+    virtual bool Form_Load() { return true; }
+
+    // Sets the size of the client area, in twips.
+    void setClientSizeTwips(double width, double height);
+    // Centres the window on the screen it is on.
+    void centerOnScreen();
+    // Moves the window's outer top-left corner to a place on the screen, in twips.
+    void moveToTwips(double left, double top);
+
+signals:
+    void activated();
+
+protected:
+    // Runs every time the window becomes the active window.
+    virtual void Form_Activate() {}
+    bool event(QEvent *e) override;
+
+    // Opens the window's own connection to Gaji.mdb. When the file cannot be
+    // opened it shows a critical message naming the file and what went wrong,
+    // and returns nullptr.
+    std::unique_ptr<data::Koneksi> bukaKoneksi();
+};
+
+// The critical message a window shows when Gaji.mdb cannot be opened.
+void laporGagalBuka(QWidget *parent, const QString &pesan);
+
+} // namespace ui

@@ -1,0 +1,365 @@
+// The data layer: connection, statements, recordset snapshot, query model.
+#include "Fixture.h"
+
+#include "data/Koneksi.h"
+#include "data/Lokasi.h"
+#include "data/ModelKueri.h"
+#include "data/Perintah.h"
+#include "data/Recordset.h"
+#include "data/Tabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+using namespace data;
+
+class TestData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Koneksi::setBusyTimeout(5000); }
+
+    void opensWhateverTheWorkingDirectory()
+    {
+        fixture::Database db;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(QDir::tempPath());
+        QString why;
+        auto cn = BukaKoneksi(&why);
+        QDir::setCurrent(before);
+        QVERIFY2(cn, qPrintable(why));
+        QCOMPARE(cn->path(), QDir::toNativeSeparators(db.path()));
+        QVERIFY(!QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("Gaji.mdb"))));
+    }
+
+    void missingOrBrokenFileIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << "missing" << "File tidak ditemukan";
+        QTest::newRow("not a database") << "garbage" << "not a database";
+        QTest::newRow("tables missing") << "empty" << "Tabel atau query tidak ada: DataPegawai";
+        QTest::newRow("a folder") << "folder" << "Bukan sebuah file";
+    }
+    void missingOrBrokenFileIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        setProgramFolder(dir.path());
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        if (kind == QLatin1String("garbage")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else if (kind == QLatin1String("empty")) {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+            d.setDatabaseName(path);
+            QVERIFY(d.open());
+            QSqlQuery(d).exec(QStringLiteral("create table other(x)"));
+            d.close();
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Gaji.mdb")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+
+        QString why;
+        auto cn = BukaKoneksi(&why);
+        QVERIFY(!cn);
+        QVERIFY2(why.contains(QDir::toNativeSeparators(path)), qPrintable(why));
+        QVERIFY2(why.contains(expected), qPrintable(why));
+        if (kind == QLatin1String("missing"))
+            QVERIFY2(!QFile::exists(path), "opening must never create the file");
+        setProgramFolder(QString());
+    }
+
+    void lockedFileIsReported()
+    {
+        fixture::Database db;
+        Koneksi::setBusyTimeout(100);
+        QSqlQuery lock(db.db());
+        QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(lock.exec(QStringLiteral("insert into Wilayah values('W','x')")));
+        QString why;
+        auto cn = BukaKoneksi(&why);
+        QVERIFY(!cn);
+        QVERIFY2(why.contains(QStringLiteral("locked")), qPrintable(why));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = NORMAL")));
+    }
+
+    // Whatever a user types travels as a value: a quote is stored as typed and
+    // "%" and "_" keep their pattern meaning in LIKE searches.
+    void valuesAreBound_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("prefix");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("quote, prefix") << "O'B" << true << QStringList{"O'Brien"};
+        QTest::newRow("quote that would end the text") << "x' or '1'='1" << true << QStringList{};
+        QTest::newRow("empty prefix lists all") << "" << true << QStringList{"Ani", "Budi", "O'Brien", "A%B"};
+        QTest::newRow("percent matches any run") << "%i" << true << QStringList{"Ani", "Budi", "O'Brien"};
+        QTest::newRow("underscore matches one") << "_ni" << false << QStringList{"Ani"};
+        QTest::newRow("whole value, no match on prefix") << "An" << false << QStringList{};
+        QTest::newRow("whole value with percent") << "A%" << false << QStringList{"Ani", "A%B"};
+    }
+    void valuesAreBound()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, prefix);
+        QFETCH(QStringList, expected);
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn);
+        int n = 0;
+        for (const QString &nama : {QStringLiteral("Ani"), QStringLiteral("Budi"), QStringLiteral("O'Brien"), QStringLiteral("A%B")}) {
+            const DbError e = cn->execute(sisip(QStringLiteral("DataPegawai"), {QStringLiteral("NoInduk"), QStringLiteral("Nama")},
+                                                {QString::number(++n), nama}));
+            QVERIFY2(e.ok(), qPrintable(e.description));
+        }
+        Recordset rs;
+        QVERIFY(rs.open(*cn, cariLike(QStringLiteral("NoInduk,Nama"), QStringLiteral("DataPegawai"), QStringLiteral("Nama"), pattern, prefix)));
+        QStringList got;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            got << rs.text(QStringLiteral("Nama"));
+        QCOMPARE(got, expected);
+        QCOMPARE(db.count(QStringLiteral("DataPegawai")), 4);
+    }
+
+    void keyViolationIsToldApart()
+    {
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn);
+        const Perintah p = sisip(QStringLiteral("Wilayah"), tabel::Wilayah().kolom, {QStringLiteral("W01"), QStringLiteral("Utara")});
+        QVERIFY(cn->execute(p).ok());
+        DbError e = cn->execute(p);
+        QVERIFY(e.isKeyViolation());
+        QVERIFY(!e.description.isEmpty());
+
+        e = cn->execute(Perintah(QStringLiteral("Insert Into Tidak_Ada ([a]) VALUES (?)"), {1}));
+        QCOMPARE(e.kind, DbError::Kind::Other);
+
+        // A read-only file refuses a write for another reason than a key.
+        auto ro = BukaKoneksi();
+        QVERIFY(ro);
+        QSqlQuery(ro->db()).exec(QStringLiteral("PRAGMA query_only = 1"));
+        e = ro->execute(sisip(QStringLiteral("Wilayah"), tabel::Wilayah().kolom, {QStringLiteral("W02"), QStringLiteral("x")}));
+        QCOMPARE(e.kind, DbError::Kind::Other);
+        QVERIFY(!e.description.isEmpty());
+    }
+
+    void snapshotSeesOtherInsertsOnlyAfterRequery()
+    {
+        fixture::Database db;
+        db.insert(QStringLiteral("Jabatan"), {"1", "Staf", "1000"});
+        auto a = BukaKoneksi();
+        auto b = BukaKoneksi();
+        QVERIFY(a && b);
+        Recordset rs;
+        QVERIFY(rs.open(*a, Perintah(QStringLiteral("select * from Jabatan")), &tabel::Jabatan()));
+        QCOMPARE(rs.recordCount(), 1);
+        QVERIFY(b->execute(sisip(QStringLiteral("Jabatan"), tabel::Jabatan().kolom, {"2", "Kepala", "2000"})).ok());
+        QCOMPARE(rs.recordCount(), 1);
+        QVERIFY(rs.requery());
+        QCOMPARE(rs.recordCount(), 2);
+        QVERIFY(rs.hasCurrent());
+        QCOMPARE(rs.position(), 0);
+    }
+
+    void navigationClampsAndFieldsIgnoreCase()
+    {
+        fixture::Database db;
+        for (int i = 1; i <= 3; ++i)
+            db.insert(QStringLiteral("Jabatan"), {QString::number(i), QStringLiteral("J%1").arg(i), QString::number(i * 1000)});
+        db.insert(QStringLiteral("Jabatan"), {"4", QVariant(), "4000"});
+        auto cn = BukaKoneksi();
+        Recordset rs;
+        QVERIFY(rs.open(*cn, Perintah(QStringLiteral("select * from Jabatan"))));
+        QCOMPARE(rs.recordCount(), 4);
+        QVERIFY(!rs.bof() && !rs.eof());
+        QCOMPARE(rs.text(QStringLiteral("Nilai_Gaji")), QStringLiteral("1000"));
+        QCOMPARE(rs.text(QStringLiteral("NILAI_GAJI")), QStringLiteral("1000"));
+        rs.movePrevious();
+        QVERIFY(rs.bof());
+        QVERIFY(rs.text(QStringLiteral("Jabatan")).isEmpty());
+        rs.movePrevious(); // stays before the first row
+        QVERIFY(rs.bof());
+        rs.moveNext();
+        QCOMPARE(rs.text(0), QStringLiteral("1"));
+        rs.moveLast();
+        QCOMPARE(rs.text(0), QStringLiteral("4"));
+        QVERIFY(rs.isNull(QStringLiteral("Jabatan")));
+        QCOMPARE(rs.text(QStringLiteral("Jabatan")), QString()); // Null reads as the empty text
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        QCOMPARE(rs.fieldIndex(QStringLiteral("tidak_ada")), -1);
+
+        Recordset empty;
+        QVERIFY(empty.open(*cn, Perintah(QStringLiteral("select * from Wilayah"))));
+        QVERIFY(empty.bof() && empty.eof());
+        empty.moveFirst();
+        empty.moveNext();
+        empty.moveLast();
+        QVERIFY(empty.bof() && empty.eof());
+        QCOMPARE(empty.fieldCount(), 2);
+    }
+
+    void findSearchesForwardFromTheCurrentRow_data()
+    {
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("found"); // row number, -1 for eof, -2 for a failed find
+        QTest::newRow("first match") << "User='22'" << 0 << 1;
+        QTest::newRow("from the match itself") << "User='22'" << 1 << 1;
+        QTest::newRow("past the match") << "User='11'" << 1 << -1;
+        QTest::newRow("no such value") << "User='99'" << 0 << -1;
+        QTest::newRow("bracketed column, blanks") << " [User] = '33' " << 0 << 2;
+        QTest::newRow("doubled quote") << "User='4''4'" << 0 << 3;
+        QTest::newRow("column name in other case") << "user='33'" << 0 << 2;
+        QTest::newRow("unknown column") << "Nama='11'" << 0 << -2;
+        QTest::newRow("not a criterion") << "User=11" << 0 << -2;
+    }
+    void findSearchesForwardFromTheCurrentRow()
+    {
+        QFETCH(QString, criterion);
+        QFETCH(int, start);
+        QFETCH(int, found);
+        fixture::Database db;
+        for (const char *u : {"11", "22", "33", "4'4"})
+            db.exec(QStringLiteral("insert into login(User,Sandi,HakAkses) values(?,?,?)"), {QString::fromLatin1(u), "s", "h"});
+        auto cn = BukaKoneksi();
+        Recordset rs;
+        QVERIFY(rs.open(*cn, Perintah(QStringLiteral("select * from login")), &tabel::Login()));
+        for (int i = 0; i < start; ++i)
+            rs.moveNext();
+        const bool ok = rs.find(criterion);
+        if (found == -2) {
+            QVERIFY(!ok);
+            QVERIFY(!rs.lastError().ok());
+            QCOMPARE(rs.position(), start);
+        } else if (found == -1) {
+            QVERIFY(!ok);
+            QVERIFY(rs.eof());
+        } else {
+            QVERIFY(ok);
+            QCOMPARE(rs.position(), found);
+        }
+    }
+
+    void changesWriteThroughByKey()
+    {
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        Recordset rs;
+        QVERIFY(rs.open(*cn, Perintah(QStringLiteral("select * from login")), &tabel::Login()));
+        QVERIFY(rs.eof());
+
+        // A new row: the database fills IdLogin itself.
+        rs.addNew();
+        QVERIFY(!rs.eof() && !rs.bof());
+        QVERIFY(rs.setValue(1, QStringLiteral("u1")));
+        QVERIFY(rs.setValue(2, QStringLiteral("p1")));
+        QVERIFY(rs.setValue(3, QStringLiteral("h1")));
+        QVERIFY2(rs.update(), qPrintable(rs.lastError().description));
+        QCOMPARE(rs.recordCount(), 1);
+        QVERIFY(!rs.text(0).isEmpty());
+        QCOMPARE(db.rows(QStringLiteral("select User,Sandi,HakAkses from login")),
+                 (QList<QVariantList>{{"u1", "p1", "h1"}}));
+
+        // A second row, then cancelled: the first row is current again.
+        rs.addNew();
+        rs.setValue(1, QStringLiteral("u2"));
+        rs.cancelUpdate();
+        QCOMPARE(rs.text(1), QStringLiteral("u1"));
+        QCOMPARE(db.count(QStringLiteral("login")), 1);
+
+        // A change in place, by key.
+        rs.setValue(QStringLiteral("sandi"), QStringLiteral("p9"));
+        QCOMPARE(rs.text(2), QStringLiteral("p9"));
+        QVERIFY(rs.update());
+        QCOMPARE(db.rows(QStringLiteral("select Sandi from login")), (QList<QVariantList>{{"p9"}}));
+
+        // A refused change stays pending; cancelUpdate gives the stored row back.
+        rs.addNew();
+        rs.setValue(1, QStringLiteral("u1")); // User is unique
+        QVERIFY(!rs.update());
+        QVERIFY(rs.lastError().isKeyViolation());
+        rs.cancelUpdate();
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text(1), QStringLiteral("u1"));
+    }
+
+    void deleteLeavesThePositionOnTheNextRow()
+    {
+        fixture::Database db;
+        for (const char *k : {"A", "B", "C"})
+            db.insert(QStringLiteral("Wilayah"), {QString::fromLatin1(k), QStringLiteral("n")});
+        auto cn = BukaKoneksi();
+        Recordset rs;
+        QVERIFY(rs.open(*cn, Perintah(QStringLiteral("select * from Wilayah")), &tabel::Wilayah()));
+        rs.moveNext(); // B
+        QVERIFY(rs.deleteCurrent());
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(rs.text(0), QStringLiteral("C"));
+        rs.movePrevious();
+        QCOMPARE(rs.text(0), QStringLiteral("A"));
+        QCOMPARE(db.rows(QStringLiteral("select Kode_Wilayah from Wilayah")), (QList<QVariantList>{{"A"}, {"C"}}));
+        rs.moveLast();
+        QVERIFY(rs.deleteCurrent());
+        QVERIFY(rs.eof());
+        rs.moveFirst();
+        QVERIFY(rs.deleteCurrent());
+        QVERIFY(rs.eof() && rs.bof());
+        QVERIFY(!rs.deleteCurrent());
+        QCOMPARE(db.count(QStringLiteral("Wilayah")), 0);
+
+        Recordset readOnly;
+        db.insert(QStringLiteral("Wilayah"), {"D", "n"});
+        QVERIFY(readOnly.open(*cn, Perintah(QStringLiteral("select * from Wilayah"))));
+        QVERIFY(!readOnly.deleteCurrent());
+        QCOMPARE(db.count(QStringLiteral("Wilayah")), 1);
+    }
+
+    void savedQueriesGiveTheGradeAmounts()
+    {
+        fixture::Database db;
+        db.insert(QStringLiteral("DataPegawai"), {"P1", "Ani", "Staf", "7", "Islam", "Perempuan", "Kawin", "2", "01/03/1985"});
+        db.insert(QStringLiteral("Jabatan"), {"7", "Kepala Seksi", "1500000"});
+        db.insert(QStringLiteral("Tunjangan"), {"7", "50000", "250000", "100000"});
+        auto cn = BukaKoneksi();
+        Recordset q1;
+        QVERIFY(q1.open(*cn, cariLike(QStringLiteral("*"), QStringLiteral("Q1"), QStringLiteral("NoInduk"), QStringLiteral("P1"), false)));
+        QCOMPARE(q1.text(QStringLiteral("Nilai_gaji")), QStringLiteral("1500000"));
+        Recordset q2;
+        QVERIFY(q2.open(*cn, cariLike(QStringLiteral("*"), QStringLiteral("Q2"), QStringLiteral("NoInduk"), QStringLiteral("P1"), false)));
+        QCOMPARE(q2.text(QStringLiteral("Perumahan")), QStringLiteral("100000"));
+        QCOMPARE(q2.text(QStringLiteral("Transportasi")), QStringLiteral("50000"));
+        QCOMPARE(q2.text(QStringLiteral("Jabatan")), QStringLiteral("250000"));
+    }
+
+    void queryModelShowsNullAsEmptyText()
+    {
+        fixture::Database db;
+        db.insert(QStringLiteral("Wilayah"), {"W1", QVariant()});
+        auto cn = BukaKoneksi();
+        {
+            ModelKueri m;
+            QVERIFY(m.setStatement(*cn, cariLike(QStringLiteral("*"), QStringLiteral("Wilayah"), QStringLiteral("Kode_Wilayah"), QString(), true)));
+            QCOMPARE(m.rowCount(), 1);
+            QCOMPARE(m.data(m.index(0, 1)).toString(), QString());
+            QVERIFY(!m.data(m.index(0, 1)).isNull());
+            QCOMPARE(m.text(0, QStringLiteral("kode_wilayah")), QStringLiteral("W1"));
+            QVERIFY(!m.setStatement(*cn, Perintah(QStringLiteral("select * from Tidak_Ada"))));
+            QVERIFY(!m.lastError().ok());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestData)
+#include "test_data.moc"
