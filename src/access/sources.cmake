@@ -1,1 +1,3 @@
-# Files of src/access: add core files to gaji_core, window files to gaji_ui.
+target_sources(gaji_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DaftarJendelaAkses.cpp
+)

@@ -2,10 +2,19 @@
 
 namespace app {
 
-// One line per window: its name and how to build it.
+// Each part of the program registers its own windows.
+void daftarJendelaAkses(WindowRegistry &r);     // src/access
+void daftarJendelaRegister(WindowRegistry &r);  // src/registers
+void daftarJendelaTransaksi(WindowRegistry &r); // src/payroll
+void daftarJendelaCetak(WindowRegistry &r);     // src/payroll (salary printing)
+
 void daftarSemuaJendela()
 {
-    [[maybe_unused]] WindowRegistry &r = WindowRegistry::instance();
+    WindowRegistry &r = WindowRegistry::instance();
+    daftarJendelaAkses(r);
+    daftarJendelaRegister(r);
+    daftarJendelaTransaksi(r);
+    daftarJendelaCetak(r);
 }
 
 } // namespace app

@@ -1,1 +1,3 @@
-# Files of src/payroll: add core files to gaji_core, window files to gaji_ui.
+# Payroll entry and arithmetic, and salary printing, keep their files apart.
+include(${CMAKE_CURRENT_LIST_DIR}/transaksi.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cetak.cmake)

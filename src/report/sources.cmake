@@ -1,1 +1,1 @@
-# Files of src/report: add core files to gaji_core, window files to gaji_ui.
+# Files of src/report (the report component): core files to gaji_core, rendering to gaji_ui.

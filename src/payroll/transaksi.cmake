@@ -1,0 +1,3 @@
+target_sources(gaji_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DaftarJendelaTransaksi.cpp
+)
