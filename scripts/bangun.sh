@@ -7,4 +7,4 @@ build=${BUILD_DIR:-$root/build}
 asan=OFF
 [ "${GAJI_ASAN:-0}" = "1" ] && asan=ON
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENABLE_ASAN=$asan
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${GAJI_JOBS:-$(nproc)}"
