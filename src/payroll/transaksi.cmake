@@ -6,4 +6,5 @@ target_sources(gaji_core PRIVATE
 )
 target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DaftarJendelaTransaksi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmTransaksi.cpp
 )
