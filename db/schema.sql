@@ -98,3 +98,8 @@ CREATE VIEW Q2 AS
            t.Transportasi AS Transportasi, t.Jabatan AS Jabatan
     FROM DataPegawai AS p
     INNER JOIN Tunjangan AS t ON t.Peringkat_Gaji = p.Peringkat;
+
+-- Prefix searches ("like 'text%'", which ignores case) over employee names and
+-- numbers read these indexes instead of the whole table.
+CREATE INDEX DataPegawai_Nama ON DataPegawai (Nama COLLATE NOCASE);
+CREATE INDEX DataPegawai_NoInduk ON DataPegawai (NoInduk COLLATE NOCASE);
