@@ -125,6 +125,9 @@ private slots:
         QStringList got;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             got << rs.text(QStringLiteral("Nama"));
+        // No statement asks for an order, and an index may decide it.
+        got.sort();
+        expected.sort();
         QCOMPARE(got, expected);
         QCOMPARE(db.count(QStringLiteral("DataPegawai")), 4);
     }
