@@ -165,6 +165,17 @@ private slots:
         QCOMPARE(w->lblPencarian->text(), QStringLiteral("PENCARIAN"));
     }
 
+    void doesNotOpenWithoutTheDatabase()
+    {
+        ui::FakeDialogs fake;
+        QFile::remove(db->path());
+        w = new frmTransaksi;
+        QVERIFY(!w->Form_Load());
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.last().icon, ui::Icon::Critical);
+        QVERIFY2(fake.last().text.contains(QDir::toNativeSeparators(db->path())), qPrintable(fake.last().text));
+    }
+
     void payrollDateUsesTheRegionalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
