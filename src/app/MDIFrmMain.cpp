@@ -45,8 +45,9 @@ MDIFrmMain::MDIFrmMain(QWidget *parent) : QMainWindow(parent)
     buildToolbar();
     buildCentral();
 
-    // Restored, the client area is 10635 x 8190 twips; it opens maximised.
-    resize(ui::twSize(10635, 8190 + 600 + 375));
+    // Restored, the client area below the menu bar is 10635 x 8190 twips; it
+    // opens maximised.
+    resize(ui::tw(10635), ui::tw(8190) + menuBar()->sizeHint().height());
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
