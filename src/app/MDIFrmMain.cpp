@@ -5,6 +5,7 @@
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,6 +217,15 @@ void MDIFrmMain::placeBanner()
 {
     m_label1->move(ui::tw(m_left1), 0);
     m_label2->move(ui::tw(m_left2), ui::tw(600));
+}
+
+void MDIFrmMain::closeEvent(QCloseEvent *e)
+{
+    QMainWindow::closeEvent(e);
+    // Closed is gone: nothing may write to it any more, though Qt deletes it
+    // only once the event loop comes round.
+    if (e->isAccepted() && g_current == this)
+        g_current = nullptr;
 }
 
 void MDIFrmMain::Timer2_Timer()

@@ -297,8 +297,8 @@ private slots:
         QVERIFY(register_ && owned);
         QPointer<MDIFrmMain> guard(w);
         action(w, "mnKeluar")->trigger();
+        QVERIFY(!MDIFrmMain::current()); // closed at once, even before Qt deletes it
         QTRY_VERIFY(!guard);
-        QVERIFY(!MDIFrmMain::current());
         QVERIFY(register_ && register_->isVisible());
         QVERIFY(!owned); // owned windows go with their owner
     }
