@@ -10,9 +10,7 @@
 
 #include <memory>
 
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
