@@ -1,9 +1,11 @@
+#include "access/frmLogin.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
 
-void daftarJendelaAkses([[maybe_unused]] WindowRegistry &r)
+void daftarJendelaAkses(WindowRegistry &r)
 {
+    r.daftar(QStringLiteral("frmLogin"), [](QWidget *owner) -> ui::Form * { return new access::frmLogin(owner); });
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/Acak.h"
 
+#include <QChildEvent>
 #include <QGroupBox>
 #include <QTimer>
 #include <QWidget>
@@ -12,26 +13,24 @@ namespace app {
 namespace {
 
 const char *const kForeColor = "foreColor";
+constexpr QPalette::ColorGroup kGroups[3] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-// A colour set on a window's palette would flow down into every control that
-// has not set its own; give each control its own text colours first, so that
-// only the window's (or frame's) own text changes colour.
-void pinTextColours(QWidget *root, const QList<QPointer<QGroupBox>> &frames)
+// Gives a widget its own WindowText, so that a colour set on its parent no
+// longer flows down into it.
+void pin(QWidget *w, const QColor (&warna)[3])
 {
-    const QList<QWidget *> all = root->findChildren<QWidget *>();
-    for (QWidget *w : all) {
-        bool isFrame = false;
-        for (const auto &f : frames)
-            isFrame = isFrame || f == w;
-        if (isFrame)
-            continue;
-        QPalette p = w->palette();
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                p.setColor(group, role, p.color(group, role));
-        }
-        w->setPalette(p);
-    }
+    QPalette p = w->palette();
+    for (int g = 0; g < 3; ++g)
+        p.setColor(kGroups[g], QPalette::WindowText, warna[g]);
+    w->setPalette(p);
+}
+
+void pinAsIs(QWidget *w)
+{
+    QColor warna[3];
+    for (int g = 0; g < 3; ++g)
+        warna[g] = w->palette().color(kGroups[g], QPalette::WindowText);
+    pin(w, warna);
 }
 
 void setForeColor(QWidget *w, const QColor &c)
@@ -66,16 +65,34 @@ QColor WarnaAcak()
 
 QString PutarCaption(const QString &caption)
 {
-    if (caption.size() < 2)
+    const int n = (caption.size() >= 2 && caption.at(0).isHighSurrogate() && caption.at(1).isLowSurrogate()) ? 2 : 1;
+    if (caption.size() <= n)
         return caption;
-    return caption.mid(1) + caption.at(0);
+    return caption.mid(n) + caption.left(n);
 }
 
 CaptionMarquee::CaptionMarquee(QWidget *window, QList<QGroupBox *> frames) : QObject(window), m_window(window)
 {
     for (QGroupBox *f : frames)
         m_frames << f;
-    pinTextColours(window, m_frames);
+
+    // A colour set on a widget's palette flows down into every child that has
+    // no colour of its own. The frames keep their design colour until Timer2
+    // gives them one; the controls on the window and in the frames keep theirs
+    // for good. Deeper controls take theirs from these.
+    m_asal.insert(window, {});
+    for (QGroupBox *f : frames)
+        m_asal.insert(f, {});
+    for (auto it = m_asal.begin(); it != m_asal.end(); ++it) {
+        const QWidget *w = static_cast<const QWidget *>(it.key());
+        for (int g = 0; g < 3; ++g)
+            it->warna[g] = w->palette().color(kGroups[g], QPalette::WindowText);
+    }
+    for (QGroupBox *f : frames)
+        pinAsIs(f);
+    jaga(window);
+    for (QGroupBox *f : frames)
+        jaga(f);
 
     m_timer3 = new QTimer(this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
@@ -115,6 +132,34 @@ void CaptionMarquee::Timer2_Timer()
         if (m_frames.at(i))
             m_frames.at(i)->setTitle(PutarCaption(captions.at(i)));
     }
+}
+
+void CaptionMarquee::jaga(QWidget *w)
+{
+    for (QObject *o : w->children()) {
+        if (!o->isWidgetType() || m_asal.contains(o))
+            continue;
+        auto *child = static_cast<QWidget *>(o);
+        if (!child->isWindow())
+            pinAsIs(child);
+    }
+    w->installEventFilter(this);
+}
+
+bool CaptionMarquee::eventFilter(QObject *watched, QEvent *event)
+{
+    // A control added later takes the design colour of the window or frame it
+    // lands in, unless it came with a palette of its own.
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *o = static_cast<QChildEvent *>(event)->child();
+        const auto asal = m_asal.constFind(watched);
+        if (o && o->isWidgetType() && asal != m_asal.constEnd() && !m_asal.contains(o)) {
+            auto *child = static_cast<QWidget *>(o);
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_SetPalette))
+                pin(child, asal->warna);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QColor CaptionMarquee::foreColor(const QWidget *w)

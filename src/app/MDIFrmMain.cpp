@@ -5,6 +5,7 @@
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,8 +46,9 @@ MDIFrmMain::MDIFrmMain(QWidget *parent) : QMainWindow(parent)
     buildToolbar();
     buildCentral();
 
-    // Restored, the client area is 10635 x 8190 twips; it opens maximised.
-    resize(ui::twSize(10635, 8190 + 600 + 375));
+    // Restored, the client area below the menu bar is 10635 x 8190 twips; it
+    // opens maximised.
+    resize(ui::tw(10635), ui::tw(8190) + menuBar()->sizeHint().height());
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -215,6 +217,15 @@ void MDIFrmMain::placeBanner()
 {
     m_label1->move(ui::tw(m_left1), 0);
     m_label2->move(ui::tw(m_left2), ui::tw(600));
+}
+
+void MDIFrmMain::closeEvent(QCloseEvent *e)
+{
+    QMainWindow::closeEvent(e);
+    // Closed is gone: nothing may write to it any more, though Qt deletes it
+    // only once the event loop comes round.
+    if (e->isAccepted() && g_current == this)
+        g_current = nullptr;
 }
 
 void MDIFrmMain::Timer2_Timer()

@@ -54,6 +54,7 @@ public:
     static MDIFrmMain *current();
 
 protected:
+    void closeEvent(QCloseEvent *e) override;
     QMenu *createPopupMenu() override { return nullptr; } // the toolbar is not the user's to show
 
 private:
