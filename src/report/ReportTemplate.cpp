@@ -335,12 +335,17 @@ bool ReportTemplate::parse(const QString &text, QString *error)
 bool ReportTemplate::load(const QString &path, QString *error)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
     QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    if (!info.exists()) {
         if (error)
-            *error = QFileInfo::exists(path)
-                         ? tr("Template laporan tidak dapat dibuka:\n%1\n\n%2").arg(shown, f.errorString())
-                         : tr("Template laporan tidak ditemukan:\n%1").arg(shown);
+            *error = tr("Template laporan tidak ditemukan:\n%1").arg(shown);
+        return false;
+    }
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("Template laporan tidak dapat dibuka:\n%1\n\n%2")
+                         .arg(shown, info.isFile() ? f.errorString() : tr("bukan sebuah file"));
         return false;
     }
     const QByteArray bytes = f.readAll();

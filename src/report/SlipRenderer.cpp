@@ -80,7 +80,7 @@ void SlipRenderer::measure(QPaintDevice *device)
     m_small.setPointSizeF(m_t.fontPt * 0.85);
 
     const QFontMetricsF fm(m_font, device);
-    m_row = fm.height() * 1.32;
+    m_row = fm.height() * 1.25;
     m_titleRow = QFontMetricsF(m_title, device).height() * 1.2;
     m_pad = 2.5 * m_mm;
     m_footer = m_t.footer.isEmpty() ? 0 : QFontMetricsF(m_small, device).height() * 1.8;
