@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -63,32 +64,122 @@ void SlipRenderer::setUpPage(QPrinter *printer) const
 
 void SlipRenderer::measure(QPaintDevice *device)
 {
+    m_device = device;
     m_mm = device->logicalDpiY() / 25.4;
     m_width = device->width();
     m_height = device->height();
 
-    m_font = QFont(m_t.fontFamily);
-    m_font.setPointSizeF(m_t.fontPt);
-    m_font.setStyleHint(QFont::SansSerif);
-    m_bold = m_font;
-    m_bold.setBold(true);
-    m_title = m_bold;
-    m_title.setPointSizeF(m_t.fontPt * 1.45);
-    m_totalFont = m_bold;
-    m_totalFont.setPointSizeF(m_t.fontPt * 1.1);
-    m_small = m_font;
-    m_small.setPointSizeF(m_t.fontPt * 0.85);
+    QFont base(m_t.fontFamily);
+    base.setPointSizeF(m_t.fontPt);
+    base.setStyleHint(QFont::SansSerif);
+    m_fonts[Normal] = base;
+    m_fonts[Bold] = base;
+    m_fonts[Bold].setBold(true);
+    m_fonts[Title] = m_fonts[Bold];
+    m_fonts[Title].setPointSizeF(m_t.fontPt * 1.45);
+    m_fonts[Total] = m_fonts[Bold];
+    m_fonts[Total].setPointSizeF(m_t.fontPt * 1.1);
+    m_fonts[Small] = base;
+    m_fonts[Small].setPointSizeF(m_t.fontPt * 0.85);
+    for (int r = 0; r < RoleCount; ++r) {
+        m_shaped[r].clear();
+        m_digits[r] = Digits();
+    }
 
-    const QFontMetricsF fm(m_font, device);
+    const QFontMetricsF fm(m_fonts[Normal], device);
     m_row = fm.height() * 1.25;
-    m_titleRow = QFontMetricsF(m_title, device).height() * 1.2;
+    m_titleRow = QFontMetricsF(m_fonts[Title], device).height() * 1.2;
     m_pad = 2.5 * m_mm;
-    m_footer = m_t.footer.isEmpty() ? 0 : QFontMetricsF(m_small, device).height() * 1.8;
+    m_footer = m_t.footer.isEmpty() ? 0 : QFontMetricsF(m_fonts[Small], device).height() * 1.8;
 
     m_fieldLabel = 0;
     for (const HeaderItem &h : m_t.header)
         if (h.kind == HeaderItem::Field)
             m_fieldLabel = std::max(m_fieldLabel, fm.horizontalAdvance(h.field.label));
+
+    // The amount characters, each shaped on its own: digits carry no
+    // kerning, so an amount is these glyphs side by side.
+    static const QString chars = QStringLiteral("0123456789.,-");
+    for (const Role r : {Normal, Bold, Total}) {
+        Digits &d = m_digits[r];
+        d.ok = true;
+        for (const QChar c : chars) {
+            const Shaped &one = shaped(r, QString(c));
+            if (one.runs.size() != 1 || one.runs.first().glyphIndexes().size() != 1) {
+                d.ok = false;
+                break;
+            }
+            const QGlyphRun &run = one.runs.first();
+            d.font = run.rawFont();
+            d.glyph[c.unicode()] = run.glyphIndexes().first();
+            d.advance[c.unicode()] = one.width;
+            d.baseline = run.positions().first().y();
+        }
+    }
+}
+
+const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
+{
+    auto it = m_shaped[role].find(text);
+    if (it != m_shaped[role].end())
+        return *it;
+    QTextLayout layout(text, m_fonts[role], m_device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    Shaped s;
+    s.runs = layout.glyphRuns();
+    s.width = line.naturalTextWidth();
+    s.height = line.height();
+    return *m_shaped[role].insert(text, s);
+}
+
+void SlipRenderer::text(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool repeated)
+{
+    if (text.isEmpty())
+        return;
+    if (!repeated) {
+        p.setFont(m_fonts[role]);
+        p.drawText(r, align | Qt::AlignVCenter, text);
+        return;
+    }
+    const Shaped &s = shaped(role, text);
+    double x = r.left();
+    if (align & Qt::AlignRight)
+        x = r.right() - s.width;
+    else if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - s.width) / 2;
+    const QPointF at(x, r.top() + (r.height() - s.height) / 2);
+    for (const QGlyphRun &run : s.runs)
+        p.drawGlyphRun(at, run);
+}
+
+void SlipRenderer::amount(QPainter &p, Role role, const QRectF &r, const QString &stored)
+{
+    const QString s = formatAmount(stored);
+    const Digits &d = m_digits[role];
+    QVector<quint32> glyphs;
+    QVector<QPointF> positions;
+    glyphs.reserve(s.size());
+    positions.reserve(s.size());
+    double x = 0;
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (!d.ok || u >= 128 || !d.glyph[u]) { // not an amount this renderer knows
+            text(p, role, r, Qt::AlignRight, s, false);
+            return;
+        }
+        glyphs << d.glyph[u];
+        positions << QPointF(x, d.baseline);
+        x += d.advance[u];
+    }
+    QGlyphRun run;
+    run.setRawFont(d.font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    const double lineHeight = shaped(role, QStringLiteral("0")).height;
+    p.drawGlyphRun(QPointF(r.right() - x, r.top() + (r.height() - lineHeight) / 2), run);
 }
 
 double SlipRenderer::slipHeight() const
@@ -143,17 +234,16 @@ void SlipRenderer::drawFooter(QPainter &p, int page, int pages)
 {
     if (m_t.footer.isEmpty())
         return;
-    p.setFont(m_small);
     p.setPen(kRule);
-    const QRectF r(0, m_height - m_footer, m_width, m_footer);
-    p.drawText(r, Qt::AlignRight | Qt::AlignBottom, expandLine(m_t.footer, {}, page, pages));
+    const QString footer = expandLine(m_t.footer, {}, page, pages);
+    const double h = shaped(Small, QStringLiteral("0")).height;
+    text(p, Small, QRectF(0, m_height - h, m_width, h), Qt::AlignRight, footer, false);
 }
 
 void SlipRenderer::drawEmpty(QPainter &p)
 {
-    p.setFont(m_font);
     p.setPen(kInk);
-    p.drawText(QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft | Qt::AlignVCenter, m_t.emptyText);
+    text(p, Normal, QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft, m_t.emptyText, false);
 }
 
 void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
@@ -168,7 +258,8 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
     const double left = m_pad;
     const double inner = m_width - 2 * m_pad;
     double y = top + m_pad;
-    const Qt::Alignment headAlign = align(m_t.headerAlign) | Qt::AlignVCenter;
+    const Qt::Alignment headAlign = align(m_t.headerAlign);
+    p.setPen(kInk);
 
     // Header: titles and texts, and the labelled fields in a grid.
     const double fieldWidth = inner / m_t.fieldColumns;
@@ -179,33 +270,31 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
                 y += m_row;
             const double x = left + fieldsInRow * fieldWidth;
             const QRectF cell(x, y - m_row, fieldWidth - m_mm, m_row);
-            p.setPen(kInk);
-            p.setFont(m_font);
-            p.drawText(QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft | Qt::AlignVCenter,
-                       item.field.label);
-            p.drawText(QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row),
-                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(":"));
+            text(p, Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label, true);
+            text(p, Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row), Qt::AlignLeft,
+                 QStringLiteral(":"), true);
             const double vx = cell.left() + m_fieldLabel + 2.6 * m_mm;
-            p.setFont(m_bold);
             const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
-            const QString text = row.value(item.field.column);
-            const QFontMetricsF fm(m_bold, p.device());
-            p.drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
-                       fm.horizontalAdvance(text) > value.width() ? fm.elidedText(text, Qt::ElideRight, value.width()) : text);
+            const QString v = row.value(item.field.column);
+            const QFontMetricsF fm(m_fonts[Bold], m_device);
+            text(p, Bold, value, Qt::AlignLeft,
+                 fm.horizontalAdvance(v) > value.width() ? fm.elidedText(v, Qt::ElideRight, value.width()) : v, false);
             fieldsInRow = (fieldsInRow + 1) % m_t.fieldColumns;
             continue;
         }
         fieldsInRow = 0;
         const double lh = item.kind == HeaderItem::Title ? m_titleRow : m_row;
-        p.setFont(item.kind == HeaderItem::Title ? m_title : item.kind == HeaderItem::Subtitle ? m_bold : m_font);
-        p.setPen(kInk);
-        p.drawText(QRectF(left, y, inner, lh), headAlign, expandLine(item.text, row));
+        const Role role = item.kind == HeaderItem::Title ? Title : item.kind == HeaderItem::Subtitle ? Bold : Normal;
+        const bool fixed = std::all_of(item.text.begin(), item.text.end(),
+                                       [](const TextPiece &t) { return t.kind == TextPiece::Literal; });
+        text(p, role, QRectF(left, y, inner, lh), headAlign, expandLine(item.text, row), fixed);
         y += lh;
     }
     if (!m_t.header.isEmpty()) {
         y += m_mm;
         p.setPen(QPen(kInk, 0.2 * m_mm));
         p.drawLine(QPointF(left, y), QPointF(left + inner, y));
+        p.setPen(kInk);
         y += m_mm;
     }
 
@@ -213,7 +302,6 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
     const int columns = m_t.columnCount();
     const double gutter = 4 * m_mm;
     const double colWidth = (inner - (columns - 1) * gutter) / columns;
-    double bodyBottom = y;
     for (int c = 1; c <= columns; ++c) {
         const double x = left + (c - 1) * (colWidth + gutter);
         double cy = y;
@@ -227,17 +315,13 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
             if (!s.title.isEmpty()) {
                 const QRectF band(x, cy + 0.1 * m_row, colWidth, m_row);
                 p.fillRect(band, kBand);
-                p.setFont(m_bold);
-                p.setPen(kInk);
-                p.drawText(band.adjusted(m_mm, 0, -m_mm, 0), Qt::AlignLeft | Qt::AlignVCenter, s.title);
+                text(p, Bold, band.adjusted(m_mm, 0, -m_mm, 0), Qt::AlignLeft, s.title, true);
                 cy += 1.15 * m_row;
             }
-            p.setFont(m_font);
-            p.setPen(kInk);
             for (const LabelledColumn &r : s.rows) {
                 const QRectF line(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
-                p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, r.label);
-                p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, formatAmount(row.value(r.column)));
+                text(p, Normal, line, Qt::AlignLeft, r.label, true);
+                amount(p, Normal, line, row.value(r.column));
                 cy += m_row;
             }
             if (s.hasSum) {
@@ -245,15 +329,12 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
                 p.setPen(QPen(kRule, 0.15 * m_mm));
                 p.drawLine(QPointF(x + colWidth * 0.55, cy), QPointF(x + colWidth - m_mm, cy));
                 p.setPen(kInk);
-                p.setFont(m_bold);
                 const QRectF line(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
-                p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, s.sum.label);
-                p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, formatAmount(row.value(s.sum.column)));
-                p.setFont(m_font);
+                text(p, Bold, line, Qt::AlignLeft, s.sum.label, true);
+                amount(p, Bold, line, row.value(s.sum.column));
                 cy += m_row;
             }
         }
-        bodyBottom = std::max(bodyBottom, cy);
     }
     if (columns > 1) {
         p.setPen(QPen(kRule, 0.12 * m_mm));
@@ -262,19 +343,17 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
             const double gx = left + c * colWidth + (c - 0.5) * gutter;
             p.drawLine(QPointF(gx, y + 0.1 * m_row), QPointF(gx, bottom));
         }
+        p.setPen(kInk);
     }
 
     // Totals: a shaded band each, across the slip.
     if (!m_t.totals.isEmpty()) {
         double ty = top + h - m_pad - m_t.totals.size() * m_row * 1.45;
-        p.setFont(m_totalFont);
         for (const LabelledColumn &t : m_t.totals) {
             const QRectF band(left, ty, inner, m_row * 1.35);
             p.fillRect(band, kTotalBand);
-            p.setPen(kInk);
-            p.drawText(band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignLeft | Qt::AlignVCenter, t.label);
-            p.drawText(band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignRight | Qt::AlignVCenter,
-                       formatAmount(row.value(t.column)));
+            text(p, Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignLeft, t.label, true);
+            amount(p, Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), row.value(t.column));
             ty += m_row * 1.45;
         }
     }

@@ -3,6 +3,9 @@
 #include "report/ReportTemplate.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
 #include <QStringList>
 
 class QPainter;
@@ -37,7 +40,33 @@ public:
     int pageCount(QPaintDevice *device, int rows);
 
 private:
-    struct Metrics;
+    enum Role { Normal, Bold, Title, Total, Small, RoleCount };
+
+    // A text shaped once for the device: its glyph runs and width. The
+    // slips repeat the same labels thousands of times; drawing them from
+    // these saves laying the text out again each time.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        double width = 0;
+        double height = 0;
+    };
+    // The glyphs of the characters amounts are written with, to draw an
+    // amount without laying it out.
+    struct Digits {
+        QRawFont font;
+        quint32 glyph[128] = {};
+        double advance[128] = {};
+        double baseline = 0;
+        bool ok = false;
+    };
+
+    const Shaped &shaped(Role role, const QString &text);
+    // Draws `text` in `r` aligned as `align` (vertically centred). A
+    // `repeated` text is shaped once and kept; an amount goes through the
+    // digit glyphs; anything else is laid out as usual.
+    void text(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool repeated);
+    void amount(QPainter &p, Role role, const QRectF &r, const QString &text);
+
     void measure(QPaintDevice *device);
     double slipHeight() const;
     void drawSlip(QPainter &p, double top, const QStringList &row);
@@ -55,7 +84,10 @@ private:
     double m_pad = 0;      // inside the frame
     double m_footer = 0;   // room kept for the footer
     double m_fieldLabel = 0; // width of the labels of the header fields
-    QFont m_font, m_bold, m_title, m_totalFont, m_small;
+    QPaintDevice *m_device = nullptr;
+    QFont m_fonts[RoleCount];
+    QHash<QString, Shaped> m_shaped[RoleCount];
+    Digits m_digits[RoleCount];
 };
 
 } // namespace report
