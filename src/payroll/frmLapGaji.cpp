@@ -140,6 +140,12 @@ void frmLapGaji::showEvent(QShowEvent *e)
     }
 }
 
+void frmLapGaji::resizeEvent(QResizeEvent *e)
+{
+    ui::Form::resizeEvent(e);
+    Frame3->setGeometry(rect()); // the coloured frame fills the window at any size
+}
+
 QString frmLapGaji::nilai(const QComboBox *combo)
 {
     return combo->currentText();

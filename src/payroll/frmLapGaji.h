@@ -57,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void cariNama(const QComboBox *combo, QLineEdit *nama);

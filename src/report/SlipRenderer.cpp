@@ -48,12 +48,59 @@ Qt::Alignment align(ReportTemplate::Align a)
     return Qt::AlignLeft;
 }
 
-// The lines of one column of the slip body, and their height in rows.
+// The height of a section, in lines of amounts.
 double sectionRows(const Section &s)
 {
     return (s.title.isEmpty() ? 0 : 1.15) + s.rows.size() + (s.hasSum ? 1.25 : 0);
 }
+
+bool isFixed(const TextLine &line)
+{
+    return std::all_of(line.begin(), line.end(), [](const TextPiece &t) { return t.kind == TextPiece::Literal; });
+}
 } // namespace
+
+// ---- glyph batches ---------------------------------------------------------
+
+SlipRenderer::GlyphBatch &SlipRenderer::Batches::batch(const QRawFont &font)
+{
+    for (GlyphBatch &b : list)
+        if (b.font == font)
+            return b;
+    list.append(GlyphBatch{font, {}, {}});
+    return list.last();
+}
+
+void SlipRenderer::Batches::add(const QGlyphRun &run, const QPointF &at)
+{
+    GlyphBatch &b = batch(run.rawFont());
+    b.glyphs += run.glyphIndexes();
+    for (const QPointF &pos : run.positions())
+        b.positions << pos + at;
+}
+
+void SlipRenderer::Batches::draw(QPainter &p) const
+{
+    for (const GlyphBatch &b : list) {
+        if (b.glyphs.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(b.font);
+        run.setGlyphIndexes(b.glyphs);
+        run.setPositions(b.positions);
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+}
+
+void SlipRenderer::Batches::clear()
+{
+    for (GlyphBatch &b : list) {
+        b.glyphs.clear();
+        b.positions.clear();
+    }
+}
+
+// ---- measuring ---------------------------------------------------------------
 
 void SlipRenderer::setUpPage(QPrinter *printer) const
 {
@@ -105,7 +152,8 @@ void SlipRenderer::measure(QPaintDevice *device)
         d.ok = true;
         for (const QChar c : chars) {
             const Shaped &one = shaped(r, QString(c));
-            if (one.runs.size() != 1 || one.runs.first().glyphIndexes().size() != 1) {
+            if (one.runs.size() != 1 || one.runs.first().glyphIndexes().size() != 1
+                || (d.font.isValid() && !(one.runs.first().rawFont() == d.font))) {
                 d.ok = false;
                 break;
             }
@@ -114,72 +162,9 @@ void SlipRenderer::measure(QPaintDevice *device)
             d.glyph[c.unicode()] = run.glyphIndexes().first();
             d.advance[c.unicode()] = one.width;
             d.baseline = run.positions().first().y();
+            d.height = one.height;
         }
     }
-}
-
-const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
-{
-    auto it = m_shaped[role].find(text);
-    if (it != m_shaped[role].end())
-        return *it;
-    QTextLayout layout(text, m_fonts[role], m_device);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e9);
-    layout.endLayout();
-    Shaped s;
-    s.runs = layout.glyphRuns();
-    s.width = line.naturalTextWidth();
-    s.height = line.height();
-    return *m_shaped[role].insert(text, s);
-}
-
-void SlipRenderer::text(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool repeated)
-{
-    if (text.isEmpty())
-        return;
-    if (!repeated) {
-        p.setFont(m_fonts[role]);
-        p.drawText(r, align | Qt::AlignVCenter, text);
-        return;
-    }
-    const Shaped &s = shaped(role, text);
-    double x = r.left();
-    if (align & Qt::AlignRight)
-        x = r.right() - s.width;
-    else if (align & Qt::AlignHCenter)
-        x = r.left() + (r.width() - s.width) / 2;
-    const QPointF at(x, r.top() + (r.height() - s.height) / 2);
-    for (const QGlyphRun &run : s.runs)
-        p.drawGlyphRun(at, run);
-}
-
-void SlipRenderer::amount(QPainter &p, Role role, const QRectF &r, const QString &stored)
-{
-    const QString s = formatAmount(stored);
-    const Digits &d = m_digits[role];
-    QVector<quint32> glyphs;
-    QVector<QPointF> positions;
-    glyphs.reserve(s.size());
-    positions.reserve(s.size());
-    double x = 0;
-    for (const QChar c : s) {
-        const ushort u = c.unicode();
-        if (!d.ok || u >= 128 || !d.glyph[u]) { // not an amount this renderer knows
-            text(p, role, r, Qt::AlignRight, s, false);
-            return;
-        }
-        glyphs << d.glyph[u];
-        positions << QPointF(x, d.baseline);
-        x += d.advance[u];
-    }
-    QGlyphRun run;
-    run.setRawFont(d.font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    const double lineHeight = shaped(role, QStringLiteral("0")).height;
-    p.drawGlyphRun(QPointF(r.right() - x, r.top() + (r.height() - lineHeight) / 2), run);
 }
 
 double SlipRenderer::slipHeight() const
@@ -224,42 +209,106 @@ int SlipRenderer::slipsPerPage(QPaintDevice *device)
     return std::max(1, int(std::floor((room + gap) / (slipHeight() + gap))));
 }
 
-int SlipRenderer::pageCount(QPaintDevice *device, int rows)
+// ---- text ------------------------------------------------------------------
+
+const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
 {
-    const int per = slipsPerPage(device);
-    return std::max(1, (rows + per - 1) / per);
+    auto it = m_shaped[role].find(text);
+    if (it != m_shaped[role].end())
+        return *it;
+    QTextLayout layout(text, m_fonts[role], m_device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    Shaped s;
+    s.runs = layout.glyphRuns();
+    s.width = line.naturalTextWidth();
+    s.height = line.height();
+    return *m_shaped[role].insert(text, s);
 }
 
-void SlipRenderer::drawFooter(QPainter &p, int page, int pages)
+void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
 {
-    if (m_t.footer.isEmpty())
+    if (text.isEmpty())
         return;
-    p.setPen(kRule);
-    const QString footer = expandLine(m_t.footer, {}, page, pages);
-    const double h = shaped(Small, QStringLiteral("0")).height;
-    text(p, Small, QRectF(0, m_height - h, m_width, h), Qt::AlignRight, footer, false);
+    const Shaped &s = shaped(role, text);
+    double x = r.left();
+    if (align & Qt::AlignRight)
+        x = r.right() - s.width;
+    else if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - s.width) / 2;
+    const QPointF at(x, r.top() + (r.height() - s.height) / 2);
+    for (const QGlyphRun &run : s.runs)
+        into.add(run, at);
 }
 
-void SlipRenderer::drawEmpty(QPainter &p)
+void SlipRenderer::drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
 {
-    p.setPen(kInk);
-    text(p, Normal, QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft, m_t.emptyText, false);
+    if (text.isEmpty())
+        return;
+    p.setFont(m_fonts[role]);
+    p.drawText(r, align | Qt::AlignVCenter, text);
 }
 
-void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
+void SlipRenderer::placeAmount(QPainter &p, Role role, const QRectF &r, const QString &stored)
 {
+    const QString s = formatAmount(stored);
+    const Digits &d = m_digits[role];
+    double width = 0;
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (!d.ok || u >= 128 || !d.glyph[u]) { // not an amount written with digits
+            drawText(p, role, r, Qt::AlignRight, s);
+            return;
+        }
+        width += d.advance[u];
+    }
+    GlyphBatch &b = m_values.batch(d.font);
+    double x = r.right() - width;
+    const double y = r.top() + (r.height() - d.height) / 2 + d.baseline;
+    for (const QChar c : s) {
+        b.glyphs << d.glyph[c.unicode()];
+        b.positions << QPointF(x, y);
+        x += d.advance[c.unicode()];
+    }
+}
+
+// ---- layout ----------------------------------------------------------------
+
+void SlipRenderer::layOut(const QStringList *row, QPainter *p)
+{
+    const bool shared = row == nullptr;
+    Background &bg = m_background;
+    auto fill = [&](const QRectF &r, const QColor &c) {
+        if (shared)
+            bg.fills << Background::Fill{r, c};
+    };
+    auto line = [&](const QLineF &l, const QPen &pen) {
+        if (shared)
+            bg.lines << Background::Line{l, pen};
+    };
+    auto label = [&](Role role, const QRectF &r, Qt::Alignment a, const QString &text) {
+        if (shared)
+            placeText(bg.text, role, r, a, text);
+    };
+    auto amount = [&](Role role, const QRectF &r, int column) {
+        if (!shared)
+            placeAmount(*p, role, r, row->value(column));
+    };
+
     const double h = slipHeight();
-    const QRectF slip(0, top, m_width, h);
     if (m_t.frame) {
-        p.setPen(QPen(kInk, 0.25 * m_mm));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(slip);
+        const QRectF f(0, 0, m_width, h);
+        const QPen pen(kInk, 0.25 * m_mm);
+        line(QLineF(f.topLeft(), f.topRight()), pen);
+        line(QLineF(f.topRight(), f.bottomRight()), pen);
+        line(QLineF(f.bottomRight(), f.bottomLeft()), pen);
+        line(QLineF(f.bottomLeft(), f.topLeft()), pen);
     }
     const double left = m_pad;
     const double inner = m_width - 2 * m_pad;
-    double y = top + m_pad;
-    const Qt::Alignment headAlign = align(m_t.headerAlign);
-    p.setPen(kInk);
+    double y = m_pad;
 
     // Header: titles and texts, and the labelled fields in a grid.
     const double fieldWidth = inner / m_t.fieldColumns;
@@ -268,33 +317,34 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
         if (item.kind == HeaderItem::Field) {
             if (fieldsInRow == 0)
                 y += m_row;
-            const double x = left + fieldsInRow * fieldWidth;
-            const QRectF cell(x, y - m_row, fieldWidth - m_mm, m_row);
-            text(p, Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label, true);
-            text(p, Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row), Qt::AlignLeft,
-                 QStringLiteral(":"), true);
-            const double vx = cell.left() + m_fieldLabel + 2.6 * m_mm;
-            const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
-            const QString v = row.value(item.field.column);
-            const QFontMetricsF fm(m_fonts[Bold], m_device);
-            text(p, Bold, value, Qt::AlignLeft,
-                 fm.horizontalAdvance(v) > value.width() ? fm.elidedText(v, Qt::ElideRight, value.width()) : v, false);
+            const QRectF cell(left + fieldsInRow * fieldWidth, y - m_row, fieldWidth - m_mm, m_row);
+            label(Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label);
+            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row), Qt::AlignLeft,
+                  QStringLiteral(":"));
+            if (!shared) {
+                const double vx = cell.left() + m_fieldLabel + 2.6 * m_mm;
+                const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
+                const QString v = row->value(item.field.column);
+                const QFontMetricsF fm(m_fonts[Bold], m_device);
+                drawText(*p, Bold, value, Qt::AlignLeft,
+                         fm.horizontalAdvance(v) > value.width() ? fm.elidedText(v, Qt::ElideRight, value.width()) : v);
+            }
             fieldsInRow = (fieldsInRow + 1) % m_t.fieldColumns;
             continue;
         }
         fieldsInRow = 0;
         const double lh = item.kind == HeaderItem::Title ? m_titleRow : m_row;
         const Role role = item.kind == HeaderItem::Title ? Title : item.kind == HeaderItem::Subtitle ? Bold : Normal;
-        const bool fixed = std::all_of(item.text.begin(), item.text.end(),
-                                       [](const TextPiece &t) { return t.kind == TextPiece::Literal; });
-        text(p, role, QRectF(left, y, inner, lh), headAlign, expandLine(item.text, row), fixed);
+        const QRectF r(left, y, inner, lh);
+        if (isFixed(item.text))
+            label(role, r, align(m_t.headerAlign), expandLine(item.text, {}));
+        else if (!shared)
+            drawText(*p, role, r, align(m_t.headerAlign), expandLine(item.text, *row));
         y += lh;
     }
     if (!m_t.header.isEmpty()) {
         y += m_mm;
-        p.setPen(QPen(kInk, 0.2 * m_mm));
-        p.drawLine(QPointF(left, y), QPointF(left + inner, y));
-        p.setPen(kInk);
+        line(QLineF(left, y, left + inner, y), QPen(kInk, 0.2 * m_mm));
         y += m_mm;
     }
 
@@ -314,49 +364,73 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
             first = false;
             if (!s.title.isEmpty()) {
                 const QRectF band(x, cy + 0.1 * m_row, colWidth, m_row);
-                p.fillRect(band, kBand);
-                text(p, Bold, band.adjusted(m_mm, 0, -m_mm, 0), Qt::AlignLeft, s.title, true);
+                fill(band, kBand);
+                label(Bold, band.adjusted(m_mm, 0, -m_mm, 0), Qt::AlignLeft, s.title);
                 cy += 1.15 * m_row;
             }
             for (const LabelledColumn &r : s.rows) {
-                const QRectF line(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
-                text(p, Normal, line, Qt::AlignLeft, r.label, true);
-                amount(p, Normal, line, row.value(r.column));
+                const QRectF l(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
+                label(Normal, l, Qt::AlignLeft, r.label);
+                amount(Normal, l, r.column);
                 cy += m_row;
             }
             if (s.hasSum) {
                 cy += 0.25 * m_row;
-                p.setPen(QPen(kRule, 0.15 * m_mm));
-                p.drawLine(QPointF(x + colWidth * 0.55, cy), QPointF(x + colWidth - m_mm, cy));
-                p.setPen(kInk);
-                const QRectF line(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
-                text(p, Bold, line, Qt::AlignLeft, s.sum.label, true);
-                amount(p, Bold, line, row.value(s.sum.column));
+                line(QLineF(x + colWidth * 0.55, cy, x + colWidth - m_mm, cy), QPen(kRule, 0.15 * m_mm));
+                const QRectF l(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
+                label(Bold, l, Qt::AlignLeft, s.sum.label);
+                amount(Bold, l, s.sum.column);
                 cy += m_row;
             }
         }
     }
-    if (columns > 1) {
-        p.setPen(QPen(kRule, 0.12 * m_mm));
-        const double bottom = top + h - m_pad - (m_t.totals.isEmpty() ? 0 : 2 * m_mm + m_t.totals.size() * m_row * 1.45);
-        for (int c = 1; c < columns; ++c) {
-            const double gx = left + c * colWidth + (c - 0.5) * gutter;
-            p.drawLine(QPointF(gx, y + 0.1 * m_row), QPointF(gx, bottom));
-        }
-        p.setPen(kInk);
+    const double totalsTop = h - m_pad - (m_t.totals.isEmpty() ? 0 : m_t.totals.size() * m_row * 1.45);
+    for (int c = 1; c < columns; ++c) {
+        const double gx = left + c * colWidth + (c - 0.5) * gutter;
+        line(QLineF(gx, y + 0.1 * m_row, gx, totalsTop - (m_t.totals.isEmpty() ? 0 : 2 * m_mm)), QPen(kRule, 0.12 * m_mm));
     }
 
     // Totals: a shaded band each, across the slip.
-    if (!m_t.totals.isEmpty()) {
-        double ty = top + h - m_pad - m_t.totals.size() * m_row * 1.45;
-        for (const LabelledColumn &t : m_t.totals) {
-            const QRectF band(left, ty, inner, m_row * 1.35);
-            p.fillRect(band, kTotalBand);
-            text(p, Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignLeft, t.label, true);
-            amount(p, Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), row.value(t.column));
-            ty += m_row * 1.45;
-        }
+    double ty = totalsTop;
+    for (const LabelledColumn &t : m_t.totals) {
+        const QRectF band(left, ty, inner, m_row * 1.35);
+        fill(band, kTotalBand);
+        label(Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignLeft, t.label);
+        amount(Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), t.column);
+        ty += m_row * 1.45;
     }
+}
+
+void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
+{
+    p.translate(0, top);
+    for (const Background::Fill &f : m_background.fills)
+        p.fillRect(f.rect, f.colour);
+    for (const Background::Line &l : m_background.lines) {
+        p.setPen(l.pen);
+        p.drawLine(l.line);
+    }
+    p.setPen(kInk);
+    m_background.text.draw(p);
+    m_values.clear();
+    layOut(&row, &p);
+    m_values.draw(p);
+    p.translate(0, -top);
+}
+
+void SlipRenderer::drawFooter(QPainter &p, int page, int pages)
+{
+    if (m_t.footer.isEmpty())
+        return;
+    p.setPen(kRule);
+    const double h = QFontMetricsF(m_fonts[Small], m_device).height();
+    drawText(p, Small, QRectF(0, m_height - h, m_width, h), Qt::AlignRight, expandLine(m_t.footer, {}, page, pages));
+}
+
+void SlipRenderer::drawEmpty(QPainter &p)
+{
+    p.setPen(kInk);
+    drawText(p, Normal, QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft, m_t.emptyText);
 }
 
 int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
@@ -371,15 +445,17 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
 
     QPainter p;
     if (!p.begin(device))
-        return failed(QCoreApplication::translate("SlipRenderer", "Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
-    p.setRenderHint(QPainter::Antialiasing, false);
+        return failed(QCoreApplication::translate("SlipRenderer",
+                                                  "Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const int per = slipsPerPage(device);
-    const int pages = std::max(1, (source.count() + per - 1) / per);
-    const double gap = m_t.gapMm * m_mm;
-    const double step = slipHeight() + gap;
+    const int per = slipsPerPage(device); // measures for this device
+    m_background = Background();
+    m_values = Batches();
+    layOut(nullptr, nullptr);
 
+    const int pages = std::max(1, (source.count() + per - 1) / per);
+    const double step = slipHeight() + m_t.gapMm * m_mm;
     int page = 1;
     int onPage = 0;
     int printed = 0;
