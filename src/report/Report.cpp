@@ -10,10 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
 
 namespace report {
@@ -142,9 +142,11 @@ bool Report::start()
         m_preview = dialog;
         if (m_window && m_window->window()->isVisible())
             dialog->resize(m_window->screen() ? m_window->screen()->availableSize() * 0.8 : QSize(900, 700));
-        dialog->open();
-        if (r->pages < 0)
+        dialog->open(); // draws the pages
+        if (r->pages < 0) {
+            dialog->close();
             return fail(tr("Laporan tidak dapat dibuat:\n%1").arg(r->error));
+        }
         m_lastPages = r->pages;
         break;
     }
