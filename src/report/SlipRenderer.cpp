@@ -1,0 +1,485 @@
+#include "report/SlipRenderer.h"
+
+#include "report/AmountFormat.h"
+#include "report/SlipSource.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+namespace {
+const QColor kInk(0x1a, 0x1a, 0x1a);
+const QColor kRule(0x80, 0x80, 0x80);
+const QColor kBand(0xe6, 0xe6, 0xe6);
+const QColor kTotalBand(0xd0, 0xd0, 0xd0);
+
+QPageSize pageSizeFor(const ReportTemplate &t)
+{
+    if (t.paperName == QLatin1String("A4"))
+        return QPageSize(QPageSize::A4);
+    if (t.paperName == QLatin1String("A5"))
+        return QPageSize(QPageSize::A5);
+    if (t.paperName == QLatin1String("B5"))
+        return QPageSize(QPageSize::B5);
+    if (t.paperName == QLatin1String("Letter"))
+        return QPageSize(QPageSize::Letter);
+    if (t.paperName == QLatin1String("Legal"))
+        return QPageSize(QPageSize::Legal);
+    return QPageSize(t.paperMm, QPageSize::Millimeter, t.paperName, QPageSize::ExactMatch);
+}
+
+Qt::Alignment align(ReportTemplate::Align a)
+{
+    switch (a) {
+    case ReportTemplate::Align::Centre: return Qt::AlignHCenter;
+    case ReportTemplate::Align::Right: return Qt::AlignRight;
+    case ReportTemplate::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// The height of a section, in lines of amounts.
+double sectionRows(const Section &s)
+{
+    return (s.title.isEmpty() ? 0 : 1.15) + s.rows.size() + (s.hasSum ? 1.25 : 0);
+}
+
+bool isFixed(const TextLine &line)
+{
+    return std::all_of(line.begin(), line.end(), [](const TextPiece &t) { return t.kind == TextPiece::Literal; });
+}
+} // namespace
+
+// ---- glyph batches ---------------------------------------------------------
+
+SlipRenderer::GlyphBatch &SlipRenderer::Batches::batch(const QRawFont &font)
+{
+    for (GlyphBatch &b : list)
+        if (b.font == font)
+            return b;
+    list.append(GlyphBatch{font, {}, {}});
+    return list.last();
+}
+
+void SlipRenderer::Batches::add(const QGlyphRun &run, const QPointF &at)
+{
+    GlyphBatch &b = batch(run.rawFont());
+    b.glyphs += run.glyphIndexes();
+    for (const QPointF &pos : run.positions())
+        b.positions << pos + at;
+}
+
+void SlipRenderer::Batches::draw(QPainter &p) const
+{
+    for (const GlyphBatch &b : list) {
+        if (b.glyphs.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(b.font);
+        run.setGlyphIndexes(b.glyphs);
+        run.setPositions(b.positions);
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+}
+
+void SlipRenderer::Batches::clear()
+{
+    for (GlyphBatch &b : list) {
+        b.glyphs.clear();
+        b.positions.clear();
+    }
+}
+
+// ---- measuring ---------------------------------------------------------------
+
+void SlipRenderer::setUpPage(QPrinter *printer) const
+{
+    printer->setPageSize(pageSizeFor(m_t));
+    printer->setPageOrientation(m_t.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setPageMargins(QMarginsF(m_t.marginMm, m_t.marginMm, m_t.marginMm, m_t.marginMm), QPageLayout::Millimeter);
+}
+
+void SlipRenderer::measure(QPaintDevice *device)
+{
+    m_device = device;
+    m_mm = device->logicalDpiY() / 25.4;
+    m_width = device->width();
+    m_height = device->height();
+
+    QFont base(m_t.fontFamily);
+    base.setPointSizeF(m_t.fontPt);
+    base.setStyleHint(QFont::SansSerif);
+    m_fonts[Normal] = base;
+    m_fonts[Bold] = base;
+    m_fonts[Bold].setBold(true);
+    m_fonts[Title] = m_fonts[Bold];
+    m_fonts[Title].setPointSizeF(m_t.fontPt * 1.45);
+    m_fonts[Total] = m_fonts[Bold];
+    m_fonts[Total].setPointSizeF(m_t.fontPt * 1.1);
+    m_fonts[Small] = base;
+    m_fonts[Small].setPointSizeF(m_t.fontPt * 0.85);
+    for (int r = 0; r < RoleCount; ++r) {
+        m_shaped[r].clear();
+        m_digits[r] = Digits();
+    }
+
+    const QFontMetricsF fm(m_fonts[Normal], device);
+    m_row = fm.height() * 1.25;
+    m_titleRow = QFontMetricsF(m_fonts[Title], device).height() * 1.2;
+    m_pad = 2.5 * m_mm;
+    m_footer = m_t.footer.isEmpty() ? 0 : QFontMetricsF(m_fonts[Small], device).height() * 1.8;
+
+    m_fieldLabel = 0;
+    for (const HeaderItem &h : m_t.header)
+        if (h.kind == HeaderItem::Field)
+            m_fieldLabel = std::max(m_fieldLabel, fm.horizontalAdvance(h.field.label));
+
+    // The amount characters, each shaped on its own: digits carry no
+    // kerning, so an amount is these glyphs side by side.
+    static const QString chars = QStringLiteral("0123456789.,-");
+    for (const Role r : {Normal, Bold, Total}) {
+        Digits &d = m_digits[r];
+        d.ok = true;
+        for (const QChar c : chars) {
+            const Shaped &one = shaped(r, QString(c));
+            if (one.runs.size() != 1 || one.runs.first().glyphIndexes().size() != 1
+                || (d.font.isValid() && !(one.runs.first().rawFont() == d.font))) {
+                d.ok = false;
+                break;
+            }
+            const QGlyphRun &run = one.runs.first();
+            d.font = run.rawFont();
+            d.glyph[c.unicode()] = run.glyphIndexes().first();
+            d.advance[c.unicode()] = one.width;
+            d.baseline = run.positions().first().y();
+            d.height = one.height;
+        }
+    }
+}
+
+double SlipRenderer::slipHeight() const
+{
+    double h = 2 * m_pad;
+    int fieldsInRow = 0;
+    for (const HeaderItem &item : m_t.header) {
+        if (item.kind == HeaderItem::Field) {
+            if (fieldsInRow == 0)
+                h += m_row;
+            fieldsInRow = (fieldsInRow + 1) % m_t.fieldColumns;
+            continue;
+        }
+        fieldsInRow = 0;
+        h += item.kind == HeaderItem::Title ? m_titleRow : m_row;
+    }
+    if (!m_t.header.isEmpty())
+        h += 2 * m_mm; // the rule under the header, with room around it
+
+    double body = 0;
+    for (int c = 1; c <= m_t.columnCount(); ++c) {
+        double rows = 0;
+        int n = 0;
+        for (const Section &s : m_t.sections)
+            if (s.column == c) {
+                rows += sectionRows(s);
+                ++n;
+            }
+        body = std::max(body, rows * m_row + std::max(0, n - 1) * 2 * m_mm);
+    }
+    h += body;
+    if (!m_t.totals.isEmpty())
+        h += 2 * m_mm + m_t.totals.size() * m_row * 1.45;
+    return h;
+}
+
+int SlipRenderer::slipsPerPage(QPaintDevice *device)
+{
+    measure(device);
+    const double room = m_height - m_footer;
+    const double gap = m_t.gapMm * m_mm;
+    return std::max(1, int(std::floor((room + gap) / (slipHeight() + gap))));
+}
+
+// ---- text ------------------------------------------------------------------
+
+const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
+{
+    auto it = m_shaped[role].find(text);
+    if (it != m_shaped[role].end())
+        return *it;
+    QTextLayout layout(text, m_fonts[role], m_device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    Shaped s;
+    s.runs = layout.glyphRuns();
+    s.width = line.naturalTextWidth();
+    s.height = line.height();
+    return *m_shaped[role].insert(text, s);
+}
+
+void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const Shaped &s = shaped(role, text);
+    double x = r.left();
+    if (align & Qt::AlignRight)
+        x = r.right() - s.width;
+    else if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - s.width) / 2;
+    const QPointF at(x, r.top() + (r.height() - s.height) / 2);
+    for (const QGlyphRun &run : s.runs)
+        into.add(run, at);
+}
+
+void SlipRenderer::drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    p.setFont(m_fonts[role]);
+    p.drawText(r, align | Qt::AlignVCenter, text);
+}
+
+void SlipRenderer::placeAmount(QPainter &p, Role role, const QRectF &r, const QString &stored)
+{
+    const QString s = formatAmount(stored);
+    const Digits &d = m_digits[role];
+    double width = 0;
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (!d.ok || u >= 128 || !d.glyph[u]) { // not an amount written with digits
+            drawText(p, role, r, Qt::AlignRight, s);
+            return;
+        }
+        width += d.advance[u];
+    }
+    GlyphBatch &b = m_values.batch(d.font);
+    double x = r.right() - width;
+    const double y = r.top() + (r.height() - d.height) / 2 + d.baseline;
+    for (const QChar c : s) {
+        b.glyphs << d.glyph[c.unicode()];
+        b.positions << QPointF(x, y);
+        x += d.advance[c.unicode()];
+    }
+}
+
+// ---- layout ----------------------------------------------------------------
+
+void SlipRenderer::layOut(const QStringList *row, QPainter *p)
+{
+    const bool shared = row == nullptr;
+    Background &bg = m_background;
+    auto fill = [&](const QRectF &r, const QColor &c) {
+        if (shared)
+            bg.fills << Background::Fill{r, c};
+    };
+    auto line = [&](const QLineF &l, const QPen &pen) {
+        if (shared)
+            bg.lines << Background::Line{l, pen};
+    };
+    auto label = [&](Role role, const QRectF &r, Qt::Alignment a, const QString &text) {
+        if (shared)
+            placeText(bg.text, role, r, a, text);
+    };
+    auto amount = [&](Role role, const QRectF &r, int column) {
+        if (!shared)
+            placeAmount(*p, role, r, row->value(column));
+    };
+
+    const double h = slipHeight();
+    if (m_t.frame) {
+        const QRectF f(0, 0, m_width, h);
+        const QPen pen(kInk, 0.25 * m_mm);
+        line(QLineF(f.topLeft(), f.topRight()), pen);
+        line(QLineF(f.topRight(), f.bottomRight()), pen);
+        line(QLineF(f.bottomRight(), f.bottomLeft()), pen);
+        line(QLineF(f.bottomLeft(), f.topLeft()), pen);
+    }
+    const double left = m_pad;
+    const double inner = m_width - 2 * m_pad;
+    double y = m_pad;
+
+    // Header: titles and texts, and the labelled fields in a grid.
+    const double fieldWidth = inner / m_t.fieldColumns;
+    int fieldsInRow = 0;
+    for (const HeaderItem &item : m_t.header) {
+        if (item.kind == HeaderItem::Field) {
+            if (fieldsInRow == 0)
+                y += m_row;
+            const QRectF cell(left + fieldsInRow * fieldWidth, y - m_row, fieldWidth - m_mm, m_row);
+            label(Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label);
+            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row), Qt::AlignLeft,
+                  QStringLiteral(":"));
+            if (!shared) {
+                const double vx = cell.left() + m_fieldLabel + 2.6 * m_mm;
+                const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
+                const QString v = row->value(item.field.column);
+                const QFontMetricsF fm(m_fonts[Bold], m_device);
+                drawText(*p, Bold, value, Qt::AlignLeft,
+                         fm.horizontalAdvance(v) > value.width() ? fm.elidedText(v, Qt::ElideRight, value.width()) : v);
+            }
+            fieldsInRow = (fieldsInRow + 1) % m_t.fieldColumns;
+            continue;
+        }
+        fieldsInRow = 0;
+        const double lh = item.kind == HeaderItem::Title ? m_titleRow : m_row;
+        const Role role = item.kind == HeaderItem::Title ? Title : item.kind == HeaderItem::Subtitle ? Bold : Normal;
+        const QRectF r(left, y, inner, lh);
+        if (isFixed(item.text))
+            label(role, r, align(m_t.headerAlign), expandLine(item.text, {}));
+        else if (!shared)
+            drawText(*p, role, r, align(m_t.headerAlign), expandLine(item.text, *row));
+        y += lh;
+    }
+    if (!m_t.header.isEmpty()) {
+        y += m_mm;
+        line(QLineF(left, y, left + inner, y), QPen(kInk, 0.2 * m_mm));
+        y += m_mm;
+    }
+
+    // Body: the sections, column by column.
+    const int columns = m_t.columnCount();
+    const double gutter = 4 * m_mm;
+    const double colWidth = (inner - (columns - 1) * gutter) / columns;
+    for (int c = 1; c <= columns; ++c) {
+        const double x = left + (c - 1) * (colWidth + gutter);
+        double cy = y;
+        bool first = true;
+        for (const Section &s : m_t.sections) {
+            if (s.column != c)
+                continue;
+            if (!first)
+                cy += 2 * m_mm;
+            first = false;
+            if (!s.title.isEmpty()) {
+                const QRectF band(x, cy + 0.1 * m_row, colWidth, m_row);
+                fill(band, kBand);
+                label(Bold, band.adjusted(m_mm, 0, -m_mm, 0), Qt::AlignLeft, s.title);
+                cy += 1.15 * m_row;
+            }
+            for (const LabelledColumn &r : s.rows) {
+                const QRectF l(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
+                label(Normal, l, Qt::AlignLeft, r.label);
+                amount(Normal, l, r.column);
+                cy += m_row;
+            }
+            if (s.hasSum) {
+                cy += 0.25 * m_row;
+                line(QLineF(x + colWidth * 0.55, cy, x + colWidth - m_mm, cy), QPen(kRule, 0.15 * m_mm));
+                const QRectF l(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
+                label(Bold, l, Qt::AlignLeft, s.sum.label);
+                amount(Bold, l, s.sum.column);
+                cy += m_row;
+            }
+        }
+    }
+    const double totalsTop = h - m_pad - (m_t.totals.isEmpty() ? 0 : m_t.totals.size() * m_row * 1.45);
+    for (int c = 1; c < columns; ++c) {
+        const double gx = left + c * colWidth + (c - 0.5) * gutter;
+        line(QLineF(gx, y + 0.1 * m_row, gx, totalsTop - (m_t.totals.isEmpty() ? 0 : 2 * m_mm)), QPen(kRule, 0.12 * m_mm));
+    }
+
+    // Totals: a shaded band each, across the slip.
+    double ty = totalsTop;
+    for (const LabelledColumn &t : m_t.totals) {
+        const QRectF band(left, ty, inner, m_row * 1.35);
+        fill(band, kTotalBand);
+        label(Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignLeft, t.label);
+        amount(Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), t.column);
+        ty += m_row * 1.45;
+    }
+}
+
+void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
+{
+    p.translate(0, top);
+    for (const Background::Fill &f : m_background.fills)
+        p.fillRect(f.rect, f.colour);
+    for (const Background::Line &l : m_background.lines) {
+        p.setPen(l.pen);
+        p.drawLine(l.line);
+    }
+    p.setPen(kInk);
+    m_background.text.draw(p);
+    m_values.clear();
+    layOut(&row, &p);
+    m_values.draw(p);
+    p.translate(0, -top);
+}
+
+void SlipRenderer::drawFooter(QPainter &p, int page, int pages)
+{
+    if (m_t.footer.isEmpty())
+        return;
+    p.setPen(kRule);
+    const double h = QFontMetricsF(m_fonts[Small], m_device).height();
+    drawText(p, Small, QRectF(0, m_height - h, m_width, h), Qt::AlignRight, expandLine(m_t.footer, {}, page, pages));
+}
+
+void SlipRenderer::drawEmpty(QPainter &p)
+{
+    p.setPen(kInk);
+    drawText(p, Normal, QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft, m_t.emptyText);
+}
+
+int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
+{
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return -1;
+    };
+    if (!source.rewind())
+        return failed(source.lastError().description);
+
+    QPainter p;
+    if (!p.begin(device))
+        return failed(QCoreApplication::translate("SlipRenderer",
+                                                  "Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    const int per = slipsPerPage(device); // measures for this device
+    m_background = Background();
+    m_values = Batches();
+    layOut(nullptr, nullptr);
+
+    const int pages = std::max(1, (source.count() + per - 1) / per);
+    const double step = slipHeight() + m_t.gapMm * m_mm;
+    int page = 1;
+    int onPage = 0;
+    int printed = 0;
+    QStringList row;
+    while (source.next(&row)) {
+        if (onPage == per) {
+            drawFooter(p, page, std::max(pages, page));
+            device->newPage();
+            ++page;
+            onPage = 0;
+        }
+        drawSlip(p, onPage * step, row);
+        ++onPage;
+        ++printed;
+    }
+    if (!source.lastError().ok()) {
+        p.end();
+        return failed(source.lastError().description);
+    }
+    if (printed == 0)
+        drawEmpty(p);
+    drawFooter(p, page, std::max(pages, page));
+    p.end();
+    return page;
+}
+
+} // namespace report

@@ -1,0 +1,283 @@
+// The report's selection formula: parsing into bound comparisons, and the
+// rows it selects from Gaji_Pegawai (compared as text, sorted for printing).
+#include "Fixture.h"
+
+#include "data/Koneksi.h"
+#include "report/AmountFormat.h"
+#include "report/SelectionFormula.h"
+#include "report/SlipSource.h"
+
+using namespace report;
+
+namespace {
+// The formula the printing window builds from its two combos.
+QString cetakFormula(const QString &first, const QString &last)
+{
+    return QStringLiteral("{ Gaji_Pegawai.NoInduk}>='") + first + QStringLiteral("'") + QStringLiteral("and")
+           + QStringLiteral("{Gaji_Pegawai.NoInduk}<='") + last + QStringLiteral("'");
+}
+
+QVariantList payrollRow(const QString &noInduk, const QString &tanggal, const QString &nama = QStringLiteral("N"))
+{
+    QVariantList v{noInduk, tanggal, nama};
+    for (int i = 0; i < 22; ++i)
+        v << QString::number(1000 * (i + 1));
+    return v;
+}
+} // namespace
+
+class TestSelectionFormula : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parses_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("values");
+
+        QTest::newRow("as Cetak builds it") << cetakFormula("0123", "0456")
+                                            << "([NoInduk] >= ? and [NoInduk] <= ?)" << QStringList{"0123", "0456"};
+        QTest::newRow("Cetak with empty combos") << cetakFormula("", "")
+                                                 << "([NoInduk] >= ? and [NoInduk] <= ?)" << QStringList{"", ""};
+        QTest::newRow("empty formula selects every row") << "" << "" << QStringList{};
+        QTest::newRow("blanks only") << "  \t " << "" << QStringList{};
+        QTest::newRow("doubled quote") << "{Gaji_Pegawai.NamaPegawai} = 'O''Brien'"
+                                       << "[NamaPegawai] = ?" << QStringList{"O'Brien"};
+        QTest::newRow("double-quoted text") << "{NoInduk}<>\"a\"\"b\"" << "[NoInduk] <> ?" << QStringList{"a\"b"};
+        QTest::newRow("a quote of the other kind inside") << "{NoInduk}='it\"s'" << "[NoInduk] = ?" << QStringList{"it\"s"};
+        QTest::newRow("blanks in the braces, any case")
+            << "{  gaji_pegawai.noinduk  } < 'x' AND {Tanggal}>'1'" << "([NoInduk] < ? and [Tanggal] > ?)"
+            << QStringList{"x", "1"};
+        QTest::newRow("and binds tighter than or")
+            << "{NoInduk}='a' or {NoInduk}='b' and {Tanggal}='c'"
+            << "([NoInduk] = ? or ([NoInduk] = ? and [Tanggal] = ?))" << QStringList{"a", "b", "c"};
+        QTest::newRow("parentheses")
+            << "({NoInduk}='a' or {NoInduk}='b') and {Tanggal}='c'"
+            << "(([NoInduk] = ? or [NoInduk] = ?) and [Tanggal] = ?)" << QStringList{"a", "b", "c"};
+        QTest::newRow("text on the left mirrors the operator")
+            << "'5' <= {NoInduk}" << "[NoInduk] >= ?" << QStringList{"5"};
+        // What looks like SQL inside a text is only a text to compare with.
+        QTest::newRow("SQL inside a text stays a value")
+            << "{NoInduk} = 'x'' or ''1''=''1'' --'" << "[NoInduk] = ?" << QStringList{"x' or '1'='1' --"};
+        QTest::newRow("semicolon inside a text") << "{NoInduk}='; drop table Gaji_Pegawai'"
+                                                 << "[NoInduk] = ?" << QStringList{"; drop table Gaji_Pegawai"};
+    }
+    void parses()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, where);
+        QFETCH(QStringList, values);
+        const SelectionFormula f = SelectionFormula::parse(formula);
+        QVERIFY2(f.isValid(), qPrintable(f.errorMessage()));
+        QCOMPARE(f.whereClause(), where);
+        QStringList got;
+        for (const QVariant &v : f.values())
+            got << v.toString();
+        QCOMPARE(got, values);
+    }
+
+    void refusesWithAClearProblem_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("position");
+
+        // A number with a quote in a combo breaks the formula Cetak builds.
+        QTest::newRow("unpaired quote from a combo") << cetakFormula("O'Brien", "Z") << "sisa rumus tidak dimengerti" << 29;
+        QTest::newRow("text not closed") << "{NoInduk} = 'abc" << "teks tidak ditutup" << 13;
+        QTest::newRow("brace not closed") << "{ Gaji_Pegawai.NoInduk >= '1'" << "\"{\" tidak ditutup" << 24;
+        QTest::newRow("unknown column") << "{Gaji_Pegawai.Gaji} = '1'" << "kolom \"Gaji\" tidak ada" << 2;
+        QTest::newRow("other table") << "{DataPegawai.Nama} = 'x'" << "tabel \"DataPegawai\" tidak dikenal" << 2;
+        QTest::newRow("empty braces") << "{ } = 'x'" << "nama kolom diharapkan" << 3;
+        QTest::newRow("no operator") << "{NoInduk} 'x'" << "pembanding" << 11;
+        QTest::newRow("unknown operator") << "{NoInduk} != 'x'" << "bukan \"!\"" << 11;
+        QTest::newRow("number without quotes") << "{NoInduk} >= 10" << "teks bertanda petik" << 14;
+        QTest::newRow("ends after operator") << "{NoInduk} >=" << "berhenti di tengah" << 13;
+        QTest::newRow("two columns") << "{NoInduk} = {Tanggal}" << "dua kolom" << 1;
+        QTest::newRow("two texts") << "'a' = 'a'" << "dua teks" << 1;
+        QTest::newRow("bare word") << "NoInduk = '1'" << "kata \"NoInduk\" tidak dikenal" << 1;
+        QTest::newRow("dangling and") << "{NoInduk}='1' and" << "berhenti di tengah" << 18;
+        QTest::newRow("open parenthesis") << "({NoInduk}='1'" << "\"(\" tidak ditutup" << 1;
+        QTest::newRow("stray close parenthesis") << "{NoInduk}='1')" << "tanpa kurung buka" << 14;
+        QTest::newRow("trailing statement") << "{NoInduk}='1'; delete from Gaji_Pegawai" << "sisa rumus" << 14;
+        QTest::newRow("and glued to a word") << "{NoInduk}='1'andy{NoInduk}='2'" << "sisa rumus" << 14;
+    }
+    void refusesWithAClearProblem()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, problem);
+        QFETCH(int, position);
+        const SelectionFormula f = SelectionFormula::parse(formula);
+        QVERIFY(!f.isValid());
+        QVERIFY2(f.errorString().contains(problem), qPrintable(f.errorString()));
+        QCOMPARE(f.errorPosition(), position);
+        QVERIFY(f.whereClause().isEmpty());
+        QVERIFY(f.values().isEmpty());
+        // The message names the problem, where it is and the formula.
+        QVERIFY(f.errorMessage().contains(f.errorString()));
+        QVERIFY(f.errorMessage().contains(QStringLiteral("karakter ke-%1").arg(position)));
+        QVERIFY(f.errorMessage().contains(formula));
+    }
+
+    void deepNestingIsRefusedNotOverflowed()
+    {
+        const QString formula = QString(5000, QLatin1Char('(')) + QStringLiteral("{NoInduk}='1'") + QString(5000, QLatin1Char(')'));
+        const SelectionFormula f = SelectionFormula::parse(formula);
+        QVERIFY(!f.isValid());
+        QVERIFY(f.errorString().contains(QStringLiteral("terlalu dalam")));
+    }
+
+    // Several rows per number; numbers that sort differently as text and as numbers.
+    void selectsRowsComparedAsText_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("rows"); // "NoInduk Tanggal", in printing order
+
+        QTest::newRow("2 to 10 selects nothing") << cetakFormula("2", "10") << QStringList{};
+        QTest::newRow("1 to 2: 1, 10, then 2, all rows of each")
+            << cetakFormula("1", "2")
+            << QStringList{"1 1/05/04", "1 2/01/04", "1 12/01/04", "10 3/01/04", "10 3/02/04", "2 6/30/99"};
+        QTest::newRow("one number, both ends included") << cetakFormula("10", "10")
+                                                        << QStringList{"10 3/01/04", "10 3/02/04"};
+        QTest::newRow("empty combos select nothing") << cetakFormula("", "") << QStringList{};
+        QTest::newRow("first greater than last") << cetakFormula("3", "1") << QStringList{};
+        QTest::newRow("every row")
+            << QString() << QStringList{"1 1/05/04", "1 2/01/04", "1 12/01/04", "10 3/01/04", "10 3/02/04",
+                                        "2 6/30/99", "20 1/01/04", "3 xx", "O'Brien 1/01/04"};
+        QTest::newRow("a quote bound as a value") << "{NoInduk}='O''Brien'" << QStringList{"O'Brien 1/01/04"};
+        QTest::newRow("lower case sorts after digits and capitals") << cetakFormula("3", "Z")
+                                                                    << QStringList{"3 xx", "O'Brien 1/01/04"};
+        QTest::newRow("or of two numbers") << "{NoInduk}='20' or {NoInduk} = '2'" << QStringList{"2 6/30/99", "20 1/01/04"};
+        QTest::newRow("a text that looks like SQL selects nothing")
+            << "{NoInduk}='1'' or ''1''=''1'" << QStringList{};
+    }
+    void selectsRowsComparedAsText()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QStringList, rows);
+
+        fixture::Database db;
+        // Inserted out of order: the report sorts by number, then by date.
+        for (const auto &[no, tgl] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"10", "3/02/04"}, {"2", "6/30/99"}, {"1", "12/01/04"}, {"3", "xx"}, {"1", "1/05/04"},
+                 {"20", "1/01/04"}, {"10", "3/01/04"}, {"1", "2/01/04"}, {"O'Brien", "1/01/04"}})
+            QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QLatin1String(no), QLatin1String(tgl))));
+
+        auto cn = data::BukaKoneksi();
+        QVERIFY(cn);
+        const SelectionFormula f = SelectionFormula::parse(formula);
+        QVERIFY2(f.isValid(), qPrintable(f.errorMessage()));
+        SlipSource source;
+        QVERIFY2(source.open(*cn, f), qPrintable(source.lastError().description));
+        QCOMPARE(source.count(), rows.size());
+        QStringList got;
+        QStringList row;
+        while (source.next(&row)) {
+            QCOMPARE(row.size(), 25);
+            got << row.at(0) + QLatin1Char(' ') + row.at(1);
+        }
+        QVERIFY(source.lastError().ok());
+        QCOMPARE(got, rows);
+
+        // Reading again gives the same rows.
+        QVERIFY(source.rewind());
+        int again = 0;
+        while (source.next(&row))
+            ++again;
+        QCOMPARE(again, rows.size());
+    }
+
+    void rowValuesComeInTableOrderWithNullAsEmpty()
+    {
+        fixture::Database db;
+        QVariantList v = payrollRow(QStringLiteral("7"), QStringLiteral("5/08/04"), QStringLiteral("Budi"));
+        v[10] = QVariant(); // Premi
+        QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), v));
+        auto cn = data::BukaKoneksi();
+        SlipSource source;
+        QVERIFY(source.open(*cn, SelectionFormula::parse(QString())));
+        QStringList row;
+        QVERIFY(source.next(&row));
+        QCOMPARE(row.at(2), QStringLiteral("Budi"));
+        QCOMPARE(row.at(3), QStringLiteral("1000"));
+        QCOMPARE(row.at(10), QString());
+        QCOMPARE(row.at(24), QStringLiteral("22000"));
+        QVERIFY(!source.next(&row));
+    }
+
+    void statementsHoldNoFormulaText()
+    {
+        const SelectionFormula f = SelectionFormula::parse(cetakFormula("A'' or 1=1 --", "Z"));
+        QVERIFY(f.isValid());
+        for (const QString &sql : {SlipSource::selectStatement(f), SlipSource::countStatement(f)}) {
+            QVERIFY2(!sql.contains(QLatin1String("1=1")), qPrintable(sql));
+            QVERIFY2(!sql.contains(QLatin1Char('\'')), qPrintable(sql));
+            QVERIFY2(sql.contains(QLatin1String("where ([NoInduk] >= ? and [NoInduk] <= ?)")), qPrintable(sql));
+        }
+    }
+
+    void amountsPrintTheIndonesianWay_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("millions") << "1860000" << "1.860.000";
+        QTest::newRow("below a thousand") << "900" << "900";
+        QTest::newRow("exactly a thousand") << "1000" << "1.000";
+        QTest::newRow("six digits") << "100000" << "100.000";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("empty counts 0") << "" << "0";
+        QTest::newRow("fraction with a point") << "222222.06" << "222.222,06";
+        QTest::newRow("fraction with a comma") << "1530863,08" << "1.530.863,08";
+        QTest::newRow("negative") << "-35000" << "-35.000";
+        QTest::newRow("leading zeros dropped") << "0050000" << "50.000";
+        QTest::newRow("small fraction") << "0.5" << "0,5";
+        QTest::newRow("blanks around") << " 1500 " << "1.500";
+        QTest::newRow("exponent form as stored") << "1E+15" << "1E+15";
+        QTest::newRow("letters as stored") << "abc" << "abc";
+        QTest::newRow("two separators as stored") << "1.000.000" << "1.000.000";
+        QTest::newRow("bare point as stored") << "12." << "12.";
+        QTest::newRow("sign only as stored") << "-" << "-";
+    }
+    void amountsPrintTheIndonesianWay()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, printed);
+        QCOMPARE(formatAmount(stored), printed);
+    }
+
+    void datesSortByTheDayTheyName_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("later");
+        QTest::newRow("month before day") << "5/08/04" << "12/01/04";
+        QTest::newRow("across a year") << "12/31/03" << "1/01/04";
+        QTest::newRow("two-digit years below 30 are 20xx") << "1/01/99" << "1/01/04";
+        QTest::newRow("four-digit year") << "1/01/2003" << "1/01/04";
+        QTest::newRow("other separator") << "5-08-04" << "5.09.04";
+    }
+    void datesSortByTheDayTheyName()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, later);
+        QVERIFY(dateSortKey(earlier) > 0);
+        QVERIFY(dateSortKey(later) > 0);
+        QVERIFY(dateSortKey(earlier) < dateSortKey(later));
+    }
+
+    void unreadableDatesHaveNoKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *t : {"", "xx", "13/01/04", "2/30/04", "1/1", "1//04", "1/01/004", "/1/01/04", "1/01/04/5"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void unreadableDatesHaveNoKey()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(dateSortKey(text), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSelectionFormula)
+#include "test_selection_formula.moc"

@@ -1,0 +1,400 @@
+// The salary-printing window: layout, focus, the number lists, the name
+// lookups, and what Cetak hands to the report component.
+#include "Fixture.h"
+
+#include "app/Aplikasi.h"
+#include "app/WindowRegistry.h"
+#include "payroll/DataControl.h"
+#include "payroll/frmLapGaji.h"
+#include "report/Report.h"
+#include "ui/Dialogs.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace app {
+void daftarJendelaCetak(WindowRegistry &r);
+}
+
+using payroll::frmLapGaji;
+
+namespace {
+QVariantList payrollRow(const QString &noInduk, const QString &tanggal, const QString &nama)
+{
+    QVariantList v{noInduk, tanggal, nama};
+    for (int i = 0; i < 22; ++i)
+        v << QStringLiteral("1000");
+    return v;
+}
+
+QString cetakFormula(const QString &first, const QString &last)
+{
+    return QStringLiteral("{ Gaji_Pegawai.NoInduk}>='") + first + QStringLiteral("'and{Gaji_Pegawai.NoInduk}<='") + last
+           + QStringLiteral("'");
+}
+
+QStringList items(const QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// A payroll table entered out of key order, with two numbers that hold
+// two rows each; the template beside the database.
+struct Setup {
+    fixture::Database db;
+    ui::FakeDialogs fake;
+    QPointer<frmLapGaji> w;
+
+    explicit Setup(bool open = true)
+    {
+        QFile::copy(QStringLiteral(GAJI_SOURCE_DIR "/reports/GajiKaryawan.rpt"), db.folder() + QStringLiteral("/GajiKaryawan.rpt"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("2", "1/01/04", "Dua"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("10", "1/01/04", "Sepuluh"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("1", "1/01/04", "Satu"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("10", "2/01/04", "Sepuluh Baru"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("3", "1/01/04", "Tiga"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("2", "2/01/04", "Dua Baru"));
+        if (open)
+            show();
+    }
+    ~Setup() { delete w.data(); } // and its preview window with it
+    void show()
+    {
+        w = new frmLapGaji;
+        QVERIFY(w->Form_Load());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    QString rpt() const { return QDir::toNativeSeparators(db.folder() + QStringLiteral("/GajiKaryawan.rpt")); }
+    // Picks the index'th entry of a combo's list, as the mouse would.
+    void pick(QComboBox *c, int index) { c->setCurrentIndex(index); }
+    void type(QComboBox *c, const QString &text)
+    {
+        c->lineEdit()->clear();
+        QTest::keyClicks(c->lineEdit(), text);
+    }
+    QPrintPreviewDialog *preview() const { return w->Crp_Permintaan->previewWindow(); }
+    void closePreview()
+    {
+        if (QPrintPreviewDialog *d = preview()) {
+            d->close();
+            QTRY_VERIFY(!preview());
+        }
+    }
+};
+} // namespace
+
+class TestFrmLapGaji : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::siapkanAplikasi(); }
+
+    void looksAsDocumented()
+    {
+        Setup s;
+        frmLapGaji *w = s.w;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mencetak Gaji Karyawan"));
+        QCOMPARE(w->size(), ui::twSize(4635, 3750));
+        QCOMPARE(w->Frame3->geometry(), QRect(QPoint(0, 0), w->size()));
+        QCOMPARE(w->Frame3->palette().color(QPalette::Window), QApplication::palette().color(QPalette::ToolTipBase));
+        QVERIFY(w->Frame3->autoFillBackground());
+        QCOMPARE(w->Frame1->title(), QStringLiteral("Mulai Dari"));
+        QCOMPARE(w->Frame2->title(), QStringLiteral("Sampai Dengan"));
+        for (QGroupBox *f : {w->Frame1, w->Frame2}) {
+            QStringList labels;
+            for (QLabel *l : f->findChildren<QLabel *>())
+                labels << l->text();
+            labels.sort();
+            QCOMPARE(labels, (QStringList{"Nama", "No_Induk"}));
+        }
+        QCOMPARE(w->DataCombo1->parentWidget(), w->Frame1);
+        QCOMPARE(w->Txt_Nama1->parentWidget(), w->Frame1);
+        QCOMPARE(w->DataCombo2->parentWidget(), w->Frame2);
+        QCOMPARE(w->Txt_Nama2->parentWidget(), w->Frame2);
+        QCOMPARE(w->Ado_Permintaan->caption(), QStringLiteral("                   Cetak Gaji"));
+        QVERIFY(w->Ado_Permintaan->isVisible());
+        QCOMPARE(w->Cmd_Cetak->text(), QStringLiteral("Cetak"));
+        QCOMPARE(w->Cmd_Batal->text(), QStringLiteral("Batal"));
+        for (const char *name : {"Frame1", "Frame2", "DataCombo1", "DataCombo2", "Txt_Nama1", "Txt_Nama2",
+                                 "Ado_Permintaan", "Cmd_Cetak", "Cmd_Batal", "Crp_Permintaan"})
+            QVERIFY2(w->findChild<QObject *>(QLatin1String(name)), name);
+        // The data control's bar lies between the frames and the buttons.
+        QVERIFY(w->Ado_Permintaan->geometry().top() > w->Frame2->geometry().bottom());
+        QVERIFY(w->Ado_Permintaan->geometry().bottom() < w->Cmd_Cetak->geometry().top());
+        // No decoration timers.
+        QVERIFY(w->findChildren<QTimer *>().isEmpty());
+        QCOMPARE(s.w->Crp_Permintaan->reportFileName(), QDir(s.db.folder()).filePath(QStringLiteral("GajiKaryawan.rpt")));
+    }
+
+    void opensEmptyWithTheFocusOnBatal()
+    {
+        Setup s;
+        QCOMPARE(s.w->DataCombo1->currentText(), QString());
+        QCOMPARE(s.w->DataCombo2->currentText(), QString());
+        QCOMPARE(s.w->Txt_Nama1->text(), QString());
+        QCOMPARE(s.w->Txt_Nama2->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), s.w->Cmd_Batal);
+
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            QWidget *f = QApplication::focusWidget();
+            // The combos' line edits stand for their combos.
+            while (f && f->objectName().isEmpty())
+                f = f->parentWidget();
+            order << (f ? f->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"Cmd_Batal", "Cmd_Cetak", "Txt_Nama2", "DataCombo2", "Txt_Nama1", "DataCombo1",
+                                     "Cmd_Batal"}));
+        QVERIFY(s.fake.messages.isEmpty());
+    }
+
+    void enterOrSpaceRightAfterOpeningCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceRightAfterOpeningCloses()
+    {
+        QFETCH(int, key);
+        Setup s;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(s.w.isNull());
+        QVERIFY(s.fake.messages.isEmpty());
+    }
+
+    void theListsHoldEveryRowsNumberInTableOrder()
+    {
+        Setup s;
+        const QStringList expected{"2", "10", "1", "10", "3", "2"};
+        QCOMPARE(items(s.w->DataCombo1), expected);
+        QCOMPARE(items(s.w->DataCombo2), expected);
+    }
+
+    void theListsOfALargeTableAreFetchedAsTheyScroll()
+    {
+        Setup s(false);
+        QVERIFY(s.db.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
+                                         "insert into Gaji_Pegawai (NoInduk, Tanggal, NamaPegawai) "
+                                         "select printf('%05d', i), '1/01/04', 'P' || i from n")));
+        s.show();
+        QAbstractItemModel *m = s.w->DataCombo1->model();
+        QVERIFY(m->rowCount() < 1000);
+        QVERIFY(m->canFetchMore(QModelIndex()));
+        // Typing a number searches the table, not the fetched part of the list.
+        s.type(s.w->DataCombo2, QStringLiteral("04999"));
+        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("P4999"));
+        QVERIFY(m->rowCount() < 1000);
+        while (m->canFetchMore(QModelIndex()))
+            m->fetchMore(QModelIndex());
+        QCOMPARE(s.w->DataCombo1->count(), 5006);
+    }
+
+    void pickingANumberShowsItsName()
+    {
+        Setup s;
+        s.pick(s.w->DataCombo1, 1); // 10
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        QCOMPARE(s.w->Txt_Nama2->text(), QString());
+        s.pick(s.w->DataCombo2, 4); // 3
+        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Tiga"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        // Again after another lookup: the search starts at the first row, so
+        // the first row of the number is found, whichever entry was picked.
+        s.pick(s.w->DataCombo1, 0); // 2
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        s.pick(s.w->DataCombo1, 3); // 10, its second row
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        QVERIFY(s.fake.messages.isEmpty());
+    }
+
+    void typedNumbersLookUpAsTheyChange()
+    {
+        Setup s;
+        QTest::keyClicks(s.w->DataCombo1->lineEdit(), QStringLiteral("1"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Satu"));
+        QTest::keyClicks(s.w->DataCombo1->lineEdit(), QStringLiteral("0"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        // A number no row holds: the data control stands past its last row,
+        // and the name box keeps its text.
+        QTest::keyClicks(s.w->DataCombo1->lineEdit(), QStringLiteral("0"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        QVERIFY(s.w->Ado_Permintaan->recordset().eof());
+        s.type(s.w->DataCombo1, QString());
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        QVERIFY(s.fake.messages.isEmpty());
+    }
+
+    void aFailedSearchShowsTheRowTheDataControlStandsOn()
+    {
+        Setup s;
+        s.pick(s.w->DataCombo1, 4); // 3: the fifth row
+        QTest::mouseClick(s.w->Ado_Permintaan->nextButton(), Qt::LeftButton);
+        QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Dua Baru"));
+        // A lone quote makes the criterion unreadable: the search fails, the
+        // data control stays, and its row's name is shown. No message.
+        s.type(s.w->DataCombo2, QStringLiteral("'"));
+        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Dua Baru"));
+        QTest::mouseClick(s.w->Ado_Permintaan->previousButton(), Qt::LeftButton);
+        s.w->DataCombo1->lineEdit()->setText(QStringLiteral("O'Brien"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tiga"));
+        QVERIFY(s.fake.messages.isEmpty());
+    }
+
+    void theArrowsMoveTheDataControlOnly()
+    {
+        Setup s;
+        payroll::DataControl *ado = s.w->Ado_Permintaan;
+        auto name = [&] { return ado->recordset().text(QStringLiteral("NamaPegawai")); };
+        QCOMPARE(name(), QStringLiteral("Dua"));
+        QTest::mouseClick(ado->lastButton(), Qt::LeftButton);
+        QCOMPARE(name(), QStringLiteral("Dua Baru"));
+        QTest::mouseClick(ado->previousButton(), Qt::LeftButton);
+        QCOMPARE(name(), QStringLiteral("Tiga"));
+        QTest::mouseClick(ado->firstButton(), Qt::LeftButton);
+        QTest::mouseClick(ado->nextButton(), Qt::LeftButton);
+        QCOMPARE(name(), QStringLiteral("Sepuluh"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QString());
+        QCOMPARE(s.w->DataCombo1->currentText(), QString());
+        QCOMPARE(QApplication::focusWidget(), s.w->Cmd_Batal);
+    }
+
+    void cetakStartsTheReportForTheRange_data()
+    {
+        QTest::addColumn<int>("first"); // index picked in DataCombo1, -1 for none
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1 to 2: every row of 1, 10 and 2") << 2 << 0 << cetakFormula("1", "2") << 5;
+        QTest::newRow("2 to 10 as text selects nothing") << 0 << 1 << cetakFormula("2", "10") << 0;
+        QTest::newRow("empty combos") << -1 << -1 << cetakFormula("", "") << 0;
+        QTest::newRow("first after last") << 4 << 2 << cetakFormula("3", "1") << 0;
+    }
+    void cetakStartsTheReportForTheRange()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, formula);
+        QFETCH(int, rows);
+        Setup s;
+        if (first >= 0)
+            s.pick(s.w->DataCombo1, first);
+        if (last >= 0)
+            s.pick(s.w->DataCombo2, last);
+        QTest::mouseClick(s.w->Cmd_Cetak, Qt::LeftButton);
+        QVERIFY2(s.fake.messages.isEmpty(), qPrintable(s.fake.last().text));
+        report::Report *crp = s.w->Crp_Permintaan;
+        QCOMPARE(crp->selectionFormula(), formula);
+        QCOMPARE(crp->destination(), qint32(2));
+        QCOMPARE(crp->action(), qint16(1));
+        QCOMPARE(crp->lastRowCount(), rows);
+        // The preview window shows the pages, over the printing window.
+        QPrintPreviewDialog *d = s.preview();
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->parentWidget(), s.w.data());
+        QCOMPARE(d->findChild<QPrintPreviewWidget *>()->pageCount(), std::max(1, (rows + 2) / 3));
+    }
+
+    void cetakAgainRunsWithTheCombosAsTheyAre()
+    {
+        Setup s;
+        s.pick(s.w->DataCombo1, 4);
+        s.pick(s.w->DataCombo2, 4);
+        s.w->Cmd_Cetak->click();
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 1);
+        s.closePreview();
+        s.pick(s.w->DataCombo1, 2);
+        s.w->Cmd_Cetak->click();
+        QCOMPARE(s.w->Crp_Permintaan->selectionFormula(), cetakFormula("1", "3"));
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 6);
+        QVERIFY(s.preview());
+    }
+
+    void problemsAtCetakAreToldAndTheWindowStaysUsable_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("template missing") << "template" << "Template laporan tidak ditemukan:\n%1";
+        QTest::newRow("a quote in a number") << "quote" << "Rumus seleksi tidak dapat dibaca:";
+    }
+    void problemsAtCetakAreToldAndTheWindowStaysUsable()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        Setup s;
+        s.pick(s.w->DataCombo1, 2);
+        s.pick(s.w->DataCombo2, 0);
+        if (fault == QLatin1String("template"))
+            QVERIFY(QFile::rename(s.rpt(), s.rpt() + QStringLiteral(".away")));
+        else
+            s.type(s.w->DataCombo1, QStringLiteral("O'Brien"));
+        s.w->Cmd_Cetak->click();
+        QCOMPARE(s.fake.messages.size(), 1);
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(s.rpt());
+        QVERIFY2(s.fake.last().text.contains(message), qPrintable(s.fake.last().text));
+        QVERIFY(!s.preview());
+        QVERIFY(s.w && s.w->isVisible());
+
+        // Put right, the next Cetak prints.
+        if (fault == QLatin1String("template"))
+            QVERIFY(QFile::rename(s.rpt() + QStringLiteral(".away"), s.rpt()));
+        else
+            s.pick(s.w->DataCombo1, 2);
+        s.w->Cmd_Cetak->click();
+        QCOMPARE(s.fake.messages.size(), 1);
+        QVERIFY(s.preview());
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 5);
+    }
+
+    void batalCloses()
+    {
+        Setup s;
+        QTest::mouseClick(s.w->Cmd_Batal, Qt::LeftButton);
+        QTRY_VERIFY(s.w.isNull());
+    }
+
+    void opensFromItsNameOnceAndNotWithoutTheDatabase()
+    {
+        Setup s(false);
+        app::WindowRegistry &r = app::WindowRegistry::instance();
+        r.clear();
+        app::daftarJendelaCetak(r);
+        QVERIFY(r.terdaftar(QStringLiteral("frmLapGaji")));
+        ui::Form *w = r.tampilkan(QStringLiteral("frmLapGaji"));
+        QVERIFY(qobject_cast<frmLapGaji *>(w));
+        QVERIFY(!w->parentWidget()); // no owner
+        QCOMPARE(r.tampilkan(QStringLiteral("frmLapGaji")), w);
+        w->close();
+        QTRY_VERIFY(!r.jendela(QStringLiteral("frmLapGaji")));
+
+        // Without the database the window says so and does not open.
+        QVERIFY(QFile::rename(s.db.path(), s.db.path() + QStringLiteral(".away")));
+        QVERIFY(!r.tampilkan(QStringLiteral("frmLapGaji")));
+        QCOMPARE(s.fake.messages.size(), 1);
+        QCOMPARE(s.fake.last().icon, ui::Icon::Critical);
+        QVERIFY2(s.fake.last().text.contains(QDir::toNativeSeparators(s.db.path())), qPrintable(s.fake.last().text));
+        r.clear();
+    }
+};
+
+QTEST_MAIN(TestFrmLapGaji)
+#include "test_frmLapGaji.moc"
