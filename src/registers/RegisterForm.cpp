@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <limits>
 #include <QPainter>
 #include <QPushButton>
 
@@ -96,6 +98,7 @@ void RegisterForm::bangunKontrol()
         ui::letakkan(bayang, l.kiriKotak + l.geserBayang, atas + l.geserBayang, k.lebar, l.tinggiKotak);
 
         auto *box = new QLineEdit(Frame1);
+        box->setMaxLength(std::numeric_limits<int>::max()); // no length limit of its own
         box->setObjectName(k.nama);
         box->setFont(hurufKontrol());
         box->setAlignment((k.rataKanan ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);

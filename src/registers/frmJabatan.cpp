@@ -32,19 +32,19 @@ AnggotaRegister frmJabatan::anggota()
 
     TataLetakRegister &l = a.letak;
     l.lebarKlien = 6270;
-    l.tinggiKlien = 3600;
-    l.frame = QRectF(120, 120, 6030, 2040);
+    l.tinggiKlien = 3900;
+    l.frame = QRectF(120, 120, 6030, 2280);
     l.kiriLabel = 360;
     l.kiriKotak = 2160;
-    l.atasBaris = 480;
-    l.jarakBaris = 480;
+    l.atasBaris = 540;
+    l.jarakBaris = 540;
     l.tinggiKotak = 315;
-    l.atasNavigasi = 2280;
+    l.atasNavigasi = 2520;
     l.lebarNavigasi = 600;
     l.lebarPertama = 600;
     l.kiriNavigasi = (l.lebarKlien - 4 * 600) / 2;
     l.tinggiNavigasi = 495;
-    l.atasPerintah = 2940;
+    l.atasPerintah = 3180;
     l.lebarPerintah = 1095;
     l.jarakPerintah = 60;
     l.kiriPerintah = (l.lebarKlien - 5 * 1095 - 4 * 60) / 2;
