@@ -489,16 +489,13 @@ void frmTransaksi::DataGrid2_Click(const QModelIndex &index)
     const QSqlRecord rec = m_pencarian->record(baris);
     const int nama = rec.indexOf(QStringLiteral("Nama"));
     const int nomor = rec.indexOf(QStringLiteral("NoInduk"));
-    if (nama < 0 || rec.isNull(nama)) {
+    if (nama < 0 || nomor < 0) {
         dataKosong();
         return;
     }
-    txtNama->setText(rec.value(nama).toString());
-    if (nomor < 0 || rec.isNull(nomor)) {
-        dataKosong();
-        return;
-    }
-    txtNoInduk->setText(rec.value(nomor).toString());
+    // A column without a value copies as the empty text.
+    txtNama->setText(rec.isNull(nama) ? QString() : rec.value(nama).toString());
+    txtNoInduk->setText(rec.isNull(nomor) ? QString() : rec.value(nomor).toString());
     txtNama->setFocus(Qt::OtherFocusReason);
     update();
 }
@@ -664,7 +661,12 @@ void frmTransaksi::cmdsimpan_Click()
         }
     }
     if (txtNoInduk->text().isEmpty() || txtNoInduk->text() != m_nomorDiproses) {
-        ui::message(this, QStringLiteral("No Induk Harus Diproses Dahulu"), kPerhatian, ui::Icon::Information);
+        // Name the number that was processed, so that a number typed in
+        // another case or with a pattern can be put right.
+        const QString pesan = m_nomorDiproses.isEmpty()
+                                  ? QStringLiteral("No Induk Harus Diproses Dahulu")
+                                  : QStringLiteral("No Induk harus sama dengan No Induk yang diproses: %1").arg(m_nomorDiproses);
+        ui::message(this, pesan, kPerhatian, ui::Icon::Information);
         return;
     }
     if (ui::message(this, QStringLiteral("Data Yang Anda Isi Akan Disimpan ?"), kPerhatian, ui::Icon::Question,

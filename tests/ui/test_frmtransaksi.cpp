@@ -288,6 +288,20 @@ private slots:
         QVERIFY(fake.messages.isEmpty());
     }
 
+    void pickCopiesAColumnWithoutValueAsEmptyText()
+    {
+        ui::FakeDialogs fake;
+        db->exec(QStringLiteral("insert into DataPegawai (NoInduk, Nama) values ('P099', NULL)"));
+        QVERIFY(buka());
+        QTest::keyClicks(w->txtNoInduk, QStringLiteral("P099"));
+        QCOMPARE(w->modelPencarian()->rowCount(), 1);
+        w->txtNama->setText(QStringLiteral("sebelumnya"));
+        klikBaris(0);
+        QCOMPARE(w->txtNama->text(), QString());
+        QCOMPARE(w->txtNoInduk->text(), QStringLiteral("P099"));
+        QVERIFY(fake.messages.isEmpty());
+    }
+
     void fullRowAndEveryKeystroke()
     {
         ui::FakeDialogs fake;
@@ -567,26 +581,32 @@ private slots:
     {
         QTest::addColumn<QString>("diproses");
         QTest::addColumn<QString>("disimpan");
-        QTest::newRow("another number typed") << "P001" << "P002";
-        QTest::newRow("number emptied") << "P001" << "";
-        QTest::newRow("pattern processed") << "P00_" << "P00_";
-        QTest::newRow("another case processed") << "p001" << "p001";
+        QTest::addColumn<QString>("pesan");
+        const QString sama = QStringLiteral("No Induk harus sama dengan No Induk yang diproses: P001");
+        QTest::newRow("another number typed") << "P001" << "P002" << sama;
+        QTest::newRow("number emptied") << "P001" << "" << sama;
+        QTest::newRow("pattern processed") << "P00_" << "P00_" << sama;
+        QTest::newRow("another case processed") << "p001" << "p001" << sama;
+        QTest::newRow("nothing processed") << "" << "P001" << "No Induk Harus Diproses Dahulu";
     }
     void simpanRefusesANumberNotProcessed()
     {
         QFETCH(QString, diproses);
         QFETCH(QString, disimpan);
+        QFETCH(QString, pesan);
         ui::FakeDialogs fake;
         QVERIFY(buka());
-        pilihNomor(diproses);
-        QCOMPARE(w->txtGajiDasar->text(), QStringLiteral("1500000")); // like finds P001
+        if (!diproses.isEmpty()) {
+            pilihNomor(diproses);
+            QCOMPARE(w->txtGajiDasar->text(), QStringLiteral("1500000")); // like finds P001
+        }
         for (QLineEdit *k : w->kotakJumlah())
             if (k->text().isEmpty())
-                QTest::keyClicks(k, QStringLiteral("0"));
+                k->setText(QStringLiteral("0"));
         w->txtNoInduk->setText(disimpan);
         w->cmdsimpan->click();
         QCOMPARE(fake.messages.size(), 1);
-        QCOMPARE(fake.last().text, QStringLiteral("No Induk Harus Diproses Dahulu"));
+        QCOMPARE(fake.last().text, pesan);
         QCOMPARE(fake.last().title, QStringLiteral("Perhatian"));
         QCOMPARE(fake.last().icon, ui::Icon::Information);
         QCOMPARE(db->count(QStringLiteral("Gaji_Pegawai")), 0);
