@@ -57,8 +57,14 @@ bool Koneksi::prepare(QSqlQuery &query, const Perintah &perintah)
             m_lastError = DbError::other(QStringLiteral("Perintah tidak dapat disiapkan"));
         return false;
     }
-    for (const QVariant &v : perintah.nilai)
-        query.addBindValue(v);
+    for (const QVariant &v : perintah.nilai) {
+        // An empty box gives a null QString, which the driver would bind as
+        // Null: a text is always bound as a text, the empty one included.
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            query.addBindValue(QStringLiteral(""));
+        else
+            query.addBindValue(v);
+    }
     m_lastError = {};
     return true;
 }

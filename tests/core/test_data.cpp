@@ -132,6 +132,20 @@ private slots:
         QCOMPARE(db.count(QStringLiteral("DataPegawai")), 4);
     }
 
+    void anEmptyTextIsStoredAsText()
+    {
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->execute(sisip(QStringLiteral("Wilayah"), tabel::Wilayah().kolom, {QStringLiteral("W1"), QString()})).ok());
+        QCOMPARE(db.rows(QStringLiteral("select count(*) from Wilayah where Nama_Wilayah = ''")), (QList<QVariantList>{{1}}));
+        Recordset rs;
+        QVERIFY(rs.open(*cn, cariLike(QStringLiteral("*"), QStringLiteral("Wilayah"), QStringLiteral("Nama_Wilayah"), QString(), false)));
+        QCOMPARE(rs.recordCount(), 1);
+        // Null stays Null where it is meant.
+        QVERIFY(cn->execute(Perintah(QStringLiteral("Update Wilayah Set [Nama_Wilayah] = ?"), {QVariant()})).ok());
+        QCOMPARE(db.rows(QStringLiteral("select count(*) from Wilayah where Nama_Wilayah is null")), (QList<QVariantList>{{1}}));
+    }
+
     void keyViolationIsToldApart()
     {
         fixture::Database db;
