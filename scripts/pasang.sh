@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs to build, run and test.
+# Run it as root, or as a user who may use sudo; without sudo it asks for the
+# root password (su).
 set -euo pipefail
 packages=(
   g++ cmake make
@@ -13,7 +15,12 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  bash -c "$install"
+elif command -v sudo >/dev/null; then
+  sudo bash -c "$install"
+else
+  echo "Installing as root (su asks for the root password):"
+  su root -c "$install"
+fi

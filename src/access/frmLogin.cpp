@@ -3,6 +3,7 @@
 #include "access/HakAkses.h"
 #include "access/Sandi.h"
 #include "app/MDIFrmMain.h"
+#include "data/Koneksi.h"
 #include "data/Tabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Kunci.h"
@@ -174,8 +175,7 @@ void frmLogin::cmdOK_Click()
     rs.close();
     cn = std::move(baru);
     if (!rs.open(*cn, data::Perintah(QStringLiteral("select * from login")), &data::tabel::Login())) {
-        ui::laporGagalBuka(this, QStringLiteral("Database tidak dapat dibuka:\n%1\n\n%2")
-                                     .arg(cn->path(), rs.lastError().description));
+        ui::laporGagalBuka(this, data::pesanGagalBuka(cn->path(), rs.lastError().description));
         return;
     }
 

@@ -15,11 +15,37 @@ namespace {
 int g_busyTimeout = 5000;
 int g_counter = 0;
 
-QString gagal(const QString &path, const QString &sebab)
+// SQLite's own words for the failures a user meets when opening the file,
+// told in the program's language; the original stays beside it.
+QString sebabIndonesia(const QString &sebab)
 {
-    return QCoreApplication::translate("Koneksi", "Database tidak dapat dibuka:\n%1\n\n%2").arg(path, sebab);
+    static const struct {
+        const char *inggris;
+        const char *indonesia;
+    } kamus[] = {
+        {"database is locked", "Database sedang dikunci oleh program lain."},
+        {"file is not a database", "File ini bukan database Gaji."},
+        {"unable to open database file", "File tidak dapat dibuka."},
+        {"disk I/O error", "Terjadi kesalahan baca/tulis disk."},
+        {"database disk image is malformed", "File database rusak."},
+        {"attempt to write a readonly database", "Database hanya dapat dibaca."},
+    };
+    for (const auto &k : kamus)
+        if (sebab.contains(QLatin1String(k.inggris), Qt::CaseInsensitive))
+            return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.indonesia), sebab);
+    return sebab;
+}
+
+QString sqliteError(const QSqlError &e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
 }
 } // namespace
+
+QString pesanGagalBuka(const QString &path, const QString &sebab)
+{
+    return QCoreApplication::translate("Koneksi", "Database tidak dapat dibuka:\n%1\n\n%2").arg(path, sebabIndonesia(sebab));
+}
 
 Koneksi::Koneksi(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
 
@@ -91,7 +117,7 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
     const QString path = databasePath();
     auto fail = [&](const QString &sebab) {
         if (pesanGagal)
-            *pesanGagal = gagal(path, sebab);
+            *pesanGagal = pesanGagalBuka(path, sebab);
         return nullptr;
     };
 
@@ -110,13 +136,13 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
                           + QStringLiteral("?mode=rw"));
         d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout));
         if (!d.open())
-            return fail(d.lastError().text());
+            return fail(sqliteError(d.lastError()));
 
         // Reading the schema proves that the file is a database and not locked
         // away, and that everything the windows need is there.
         QSqlQuery q(d);
         if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table','view')")))
-            return fail(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
+            return fail(sqliteError(q.lastError()));
         QSet<QString> ada;
         while (q.next())
             ada.insert(q.value(0).toString().toLower());

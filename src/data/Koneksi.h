@@ -55,4 +55,7 @@ private:
 // the full path of the file and what went wrong.
 std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal = nullptr);
 
+// The message that tells why Gaji.mdb at `path` could not be opened or read.
+QString pesanGagalBuka(const QString &path, const QString &sebab);
+
 } // namespace data

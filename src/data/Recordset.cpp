@@ -311,12 +311,19 @@ bool Recordset::deleteCurrent()
         return false;
     QVariantList bind;
     const QString where = keyWhere(bind, m_rows.at(m_pos));
+    for (const QVariant &k : bind) {
+        if (k.isNull()) {
+            m_error = DbError::other(QStringLiteral("Baris ini tidak dapat dihapus: kuncinya kosong"));
+            return false;
+        }
+    }
     const DbError e = m_cn->execute(Perintah(QStringLiteral("Delete From %1 Where %2").arg(m_tabel->nama, where), bind));
     if (!e.ok()) {
         m_error = e;
         return false;
     }
-    // Gone from the table either way (another window may have deleted it first).
+    // A row that another window deleted first is gone from the table all the
+    // same: it goes from the snapshot too.
     m_rows.removeAt(m_pos);
     m_error = {};
     return true;

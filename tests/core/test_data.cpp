@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
         QTest::newRow("missing") << "missing" << "File tidak ditemukan";
-        QTest::newRow("not a database") << "garbage" << "not a database";
+        QTest::newRow("not a database") << "garbage" << "bukan database";
         QTest::newRow("tables missing") << "empty" << "Tabel atau query tidak ada: DataPegawai";
         QTest::newRow("a folder") << "folder" << "Bukan sebuah file";
     }
@@ -86,7 +86,7 @@ private slots:
         QString why;
         auto cn = BukaKoneksi(&why);
         QVERIFY(!cn);
-        QVERIFY2(why.contains(QStringLiteral("locked")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("dikunci")), qPrintable(why));
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
         QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = NORMAL")));
     }
@@ -341,6 +341,22 @@ private slots:
         QVERIFY(readOnly.open(*cn, Perintah(QStringLiteral("select * from Wilayah"))));
         QVERIFY(!readOnly.deleteCurrent());
         QCOMPARE(db.count(QStringLiteral("Wilayah")), 1);
+
+        // Without its key a row cannot be found in the table: nothing is
+        // deleted and the failure is told.
+        Recordset noKey;
+        QVERIFY(noKey.open(*cn, Perintah(QStringLiteral("select Nama_Wilayah from Wilayah")), &tabel::Wilayah()));
+        QVERIFY(!noKey.deleteCurrent());
+        QVERIFY(!noKey.lastError().ok());
+        QCOMPARE(noKey.recordCount(), 1);
+        QCOMPARE(db.count(QStringLiteral("Wilayah")), 1);
+
+        // A row another window deleted first goes from the snapshot as well.
+        Recordset stale;
+        QVERIFY(stale.open(*cn, Perintah(QStringLiteral("select * from Wilayah")), &tabel::Wilayah()));
+        QVERIFY(db.exec(QStringLiteral("delete from Wilayah")));
+        QVERIFY(stale.deleteCurrent());
+        QCOMPARE(stale.recordCount(), 0);
     }
 
     void savedQueriesGiveTheGradeAmounts()

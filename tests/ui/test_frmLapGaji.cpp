@@ -104,7 +104,7 @@ class TestFrmLapGaji : public QObject
 private slots:
     void initTestCase() { app::siapkanAplikasi(); }
 
-    void looksAsDocumented()
+    void captionsSizeAndLayout()
     {
         Setup s;
         frmLapGaji *w = s.w;

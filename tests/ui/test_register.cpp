@@ -272,7 +272,7 @@ private slots:
         QVERIFY(fake.messages.isEmpty());
     }
 
-    // Tab walks the documented order over the controls that can take the
+    // Tab walks the window's tab order over the controls that can take the
     // focus (Simpan is disabled while browsing).
     void tabOrder_data() { tambahBarisAnggota(); }
     void tabOrder()
