@@ -200,6 +200,9 @@ private slots:
         QAbstractItemModel *m = s.w->DataCombo1->model();
         QVERIFY(m->rowCount() < 1000);
         QVERIFY(m->canFetchMore(QModelIndex()));
+        // Rows another window deletes now, not yet fetched, are still listed
+        // and found: the lists are the table as it was at opening.
+        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk > '04000'")));
         // Typing a number searches the table, not the fetched part of the list.
         s.type(s.w->DataCombo2, QStringLiteral("04999"));
         QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("P4999"));
@@ -207,6 +210,60 @@ private slots:
         while (m->canFetchMore(QModelIndex()))
             m->fetchMore(QModelIndex());
         QCOMPARE(s.w->DataCombo1->count(), 5007);
+    }
+
+    // Another window changes the table after this one opened: the lists and
+    // the lookups keep agreeing with each other and with the table as it was,
+    // nothing holds the other window's writes back, and Cetak prints the
+    // table as it is now.
+    void theListsAndLookupsShowTheTableAsItWasAtOpening()
+    {
+        Setup s;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
+        QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NoInduk = '11', NamaPegawai = 'Sebelas' where NoInduk = '10'")));
+        QVERIFY(s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("4", "1/01/04", "Empat")));
+        QVERIFY(t.elapsed() < 2000);
+        QCOMPARE(s.db.count(QStringLiteral("Gaji_Pegawai")), 6);
+
+        const QStringList opening{"2", "10", "1", "10", "3", "2", ""};
+        QCOMPARE(items(s.w->DataCombo1), opening);
+        s.pick(s.w->DataCombo1, 0); // 2, deleted since
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        s.pick(s.w->DataCombo2, 1); // 10, renumbered since
+        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Sepuluh"));
+        s.pick(s.w->DataCombo1, 5); // 2 again, its second entry
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        // Numbers that are not listed are not found either.
+        s.w->DataCombo1->setEditText(QStringLiteral("11"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        QVERIFY(s.w->Ado_Permintaan->recordset().eof());
+        s.w->DataCombo1->setEditText(QStringLiteral("4"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        QTest::mouseClick(s.w->Ado_Permintaan->firstButton(), Qt::LeftButton);
+        QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Dua"));
+
+        // The report reads the table itself: 1 to 3 is now 1, 11, 11 and 3.
+        s.pick(s.w->DataCombo1, 2);
+        s.pick(s.w->DataCombo2, 4);
+        s.w->Cmd_Cetak->click();
+        QVERIFY2(s.fake.messages.isEmpty(), qPrintable(s.fake.last().text));
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 4);
+        s.closePreview();
+
+        // The snapshot holds the log back from being written into the file
+        // until the window closes.
+        auto checkpoint = [&] {
+            const QList<QVariantList> r = s.db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
+            return r.isEmpty() ? QVariantList() : r.first(); // busy, frames in the log, frames written
+        };
+        QVariantList c = checkpoint();
+        QVERIFY2(c.size() == 3 && c.at(2).toInt() < c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
+        s.w->close();
+        QTRY_VERIFY(s.w.isNull());
+        c = checkpoint();
+        QVERIFY2(c.size() == 3 && c.at(2).toInt() == c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
     }
 
     void pickingANumberShowsItsName()
