@@ -547,6 +547,16 @@ QRect PreviewWindow::pageRect(int page) const
     return QRect(QPoint((width - size.width()) / 2, kMargin + (page - 1) * (size.height() + kGap)), size);
 }
 
+QAbstractScrollArea *PreviewWindow::pageView() const
+{
+    return m_view;
+}
+
+QRect PreviewWindow::pageGeometry(int page) const
+{
+    return pageRect(page).translated(-m_view->horizontalScrollBar()->value(), -m_view->verticalScrollBar()->value());
+}
+
 double PreviewWindow::fitZoom(ZoomMode mode) const
 {
     if (!m_layoutDevice || m_paper.isEmpty())

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QAbstractScrollArea;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -84,6 +85,10 @@ public:
     // Writes every page into the PDF file `fileName`. On failure tells the
     // user and returns false.
     bool saveAsPdf(const QString &fileName);
+
+    // The scrolled view of the pages, and where a page stands in its viewport.
+    QAbstractScrollArea *pageView() const;
+    QRect pageGeometry(int page) const;
 
     // The pages drawn and kept for the view, the most recently used first,
     // and how many times a page has been drawn for it.

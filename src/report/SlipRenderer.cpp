@@ -434,10 +434,11 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
                 y += m_row;
             const QRectF cell(left + fieldsInRow * fieldWidth, y - m_row, fieldWidth - m_mm, m_row);
             label(Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label);
-            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row), Qt::AlignLeft,
+            const double colon = shaped(Normal, QStringLiteral(":")).width;
+            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), colon, m_row), Qt::AlignLeft,
                   QStringLiteral(":"));
             if (!shared) {
-                const double vx = cell.left() + m_fieldLabel + 2.6 * m_mm;
+                const double vx = cell.left() + m_fieldLabel + 1.6 * m_mm + colon;
                 const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
                 const QString v = row->value(item.field.column);
                 const QFontMetricsF fm(m_fonts[Bold], m_device);
