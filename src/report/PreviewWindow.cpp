@@ -470,6 +470,11 @@ void PreviewWindow::buildToolBar()
 
 void PreviewWindow::showEvent(QShowEvent *e)
 {
+    // Narrower, the tool bar would hide its last buttons (its size is known
+    // once it has its style and fonts).
+    setMinimumSize(m_toolBar->sizeHint().width(), 360);
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
     QDialog::showEvent(e);
     m_view->setFocus(Qt::OtherFocusReason);
 }
@@ -801,13 +806,22 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
         return false;
     }
     const int per = renderer.slipsPerPage();
+    // The rows are read for a few dozen pages at a time.
+    const int pagesPerRead = std::max(1, 256 / per);
+    QVector<QStringList> chunk;
     QVector<QStringList> rows;
+    int chunkFirst = 0;
     for (int page = from; page <= to; ++page) {
-        if (!m_index.rows((page - 1) * per, per, &rows)) {
-            p.end();
-            *error = m_failText.arg(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().description));
-            return false;
+        const int first = (page - 1) * per;
+        if ((page - from) % pagesPerRead == 0) {
+            chunkFirst = first;
+            if (!m_index.rows(first, per * pagesPerRead, &chunk)) {
+                p.end();
+                *error = m_failText.arg(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().description));
+                return false;
+            }
         }
+        rows = chunk.mid(first - chunkFirst, per);
         if (page > from && !printer->newPage()) {
             p.end();
             *error = m_failText.arg(tr("Halaman baru tidak dapat dimulai."));

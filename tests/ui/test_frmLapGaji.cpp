@@ -219,6 +219,7 @@ private slots:
     void theListsAndLookupsShowTheTableAsItWasAtOpening()
     {
         Setup s;
+        QVERIFY(s.w->Ado_Permintaan->isSnapshot());
         QElapsedTimer t;
         t.start();
         QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
@@ -264,6 +265,23 @@ private slots:
         QTRY_VERIFY(s.w.isNull());
         c = checkpoint();
         QVERIFY2(c.size() == 3 && c.at(2).toInt() == c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
+    }
+
+    // Outside WAL mode a held read would make every other window's save wait
+    // and fail: there the data control reads the live table instead.
+    void aDatabaseNotInWalModeNeverHoldsWritesBack()
+    {
+        Setup s(false);
+        const QList<QVariantList> mode = s.db.rows(QStringLiteral("pragma journal_mode = delete"));
+        QCOMPARE(mode.value(0).value(0).toString(), QStringLiteral("delete"));
+        s.show();
+        QVERIFY(!s.w->Ado_Permintaan->isSnapshot());
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Dua Lagi' where NoInduk = '2'")));
+        QVERIFY(t.elapsed() < 2000);
+        s.pick(s.w->DataCombo1, 0);
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua Lagi"));
     }
 
     void pickingANumberShowsItsName()

@@ -245,8 +245,8 @@ private slots:
         QCOMPARE(w->zoomMode(), PreviewWindow::ZoomMode::FitWidth);
         // Fitting follows the window's size.
         const int before = w->pageGeometry(1).width();
-        w->resize(700, 700);
-        QTRY_VERIFY(w->pageGeometry(1).width() < before - 100);
+        w->resize(w->minimumWidth(), 700);
+        QTRY_VERIFY(w->pageGeometry(1).width() < before - 80);
     }
 
     void savesAndPrintsWhatTheDirectPdfHolds()
