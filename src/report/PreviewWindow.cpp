@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace report {
 
@@ -653,6 +654,11 @@ void PreviewWindow::applyZoom(double zoom, ZoomMode mode)
         into = double(m_view->verticalScrollBar()->value() - r.top()) / r.height();
     }
     m_mode = mode;
+    // The pages of a very long report must still fit the scroll range.
+    if (m_pages > 0 && m_layoutDevice) {
+        const double perZoom = m_paper.height() * ui::logicalDpi() / m_layoutDevice->resolution();
+        zoom = std::min(zoom, (std::numeric_limits<int>::max() / 2.0 / m_pages - kGap) / perZoom);
+    }
     if (std::abs(zoom - m_zoom) > 1e-9) {
         m_zoom = zoom;
         m_cache.clear();
