@@ -1,7 +1,9 @@
-// Salary printing on a large payroll table: renders the slips of a range that
-// selects 10,000 of 1,000,000 rows into a PDF, and opens the printing window
-// on that table. Prints the time per 1,000 slips (and against SQLite's own
-// time to read the same rows), the window's opening time and the peak memory.
+// Salary printing on a large payroll table: for a range that selects 10,000
+// of 1,000,000 rows it opens the preview window (time to the first page
+// shown, paging, saving as PDF from there) and renders the slips straight
+// into a PDF, then opens the printing window on that table. Prints the time
+// per 1,000 slips (and against SQLite's own time to read the same rows), the
+// preview's and the window's opening times and the memory.
 //
 // Run from build/bin:  ./bench_cetak [rows=1000000]
 #include "Fixture.h"
@@ -10,9 +12,11 @@
 #include "data/Koneksi.h"
 #include "payroll/DataControl.h"
 #include "payroll/frmLapGaji.h"
+#include "report/PreviewWindow.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -32,6 +36,18 @@ double peakMb()
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return ru.ru_maxrss / 1024.0;
+}
+
+// The memory in use now (VmRSS), in MB.
+double rssMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 QString formula(const QString &first, const QString &last)
@@ -65,6 +81,7 @@ int main(int argc, char **argv)
         "'1500000', '270000', '90000', '1860000', '100000', '50000', '250000', '0', '200000', "
         "printf('%d', 4500000 + i % 1000), '5100000', '100000', '50000', '0', '0', '0', '0', '0', '0', '0', "
         "'150000', printf('%d.5', 6810000 + i % 1000) from n").arg(rows - 1).arg(numbers));
+    db.exec(QStringLiteral("pragma journal_mode = wal")); // as the program's database file is
     if (!filled || db.count(QStringLiteral("Gaji_Pegawai")) != rows) {
         std::fprintf(stderr, "could not fill the table\n");
         return 1;
@@ -100,6 +117,63 @@ int main(int argc, char **argv)
         sqliteMs = t.nsecsElapsed() / 2e6;
     }
 
+    // The preview window: rows identified, the first page drawn and shown.
+    {
+        QWidget owner;
+        owner.show();
+        report::Report p(&owner);
+        p.setReportFileName(db.folder() + QStringLiteral("/GajiKaryawan.rpt"));
+        p.setSelectionFormula(formula(first, last));
+        p.setDestination(report::Report::Preview);
+        p.reload();
+        const double rssBefore = rssMb();
+        t.restart();
+        p.setAction(report::Report::Run);
+        report::PreviewWindow *w = p.previewWindow();
+        if (!w || w->rowCount() != selected) {
+            std::fprintf(stderr, "preview failed: %s\n", qPrintable(p.errorString()));
+            return 1;
+        }
+        const double openedMs = t.nsecsElapsed() / 1e6;
+        while (w->pagesDrawn() == 0 && t.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        const double firstPageMs = t.nsecsElapsed() / 1e6;
+        std::printf("\npreview: %d slips on %d pages; window open (rows identified) in %.0f ms, first page shown "
+                    "after %.0f ms  (goal: well under 5 s)\n",
+                    w->rowCount(), w->pageCount(), openedMs, firstPageMs);
+        std::printf("  memory: %.0f MB in use (%.0f MB more than before), peak so far %.0f MB  (goal: well under 500 MB)\n",
+                    rssMb(), rssMb() - rssBefore, peakMb());
+
+        // Paging: the last page, then 300 pages one after the other.
+        t.restart();
+        w->lastPage();
+        w->pageView()->viewport()->repaint();
+        const double lastMs = t.nsecsElapsed() / 1e6;
+        t.restart();
+        for (int i = 0; i < 300; ++i) {
+            w->previousPage();
+            w->pageView()->viewport()->repaint();
+        }
+        const double stepMs = t.nsecsElapsed() / 1e6 / 300;
+        std::printf("  last page shown in %.0f ms; each next page %.1f ms; pages kept drawn: %lld; in use %.0f MB\n",
+                    lastMs, stepMs, static_cast<long long>(w->cachedPages().size()), rssMb());
+
+        // Save as PDF from the preview: every page streamed to the file.
+        const QString fromPreview = db.folder() + QStringLiteral("/pratinjau.pdf");
+        t.restart();
+        if (!w->saveAsPdf(fromPreview)) {
+            std::fprintf(stderr, "saving from the preview failed\n");
+            return 1;
+        }
+        const double saveMs = t.nsecsElapsed() / 1e6;
+        std::printf("  saved as PDF (%.1f MB) in %.2f s: per 1,000 slips %.0f ms; in use %.0f MB, peak so far %.0f MB\n",
+                    QFileInfo(fromPreview).size() / 1048576.0, saveMs / 1000.0, saveMs / (w->rowCount() / 1000.0),
+                    rssMb(), peakMb());
+        t.restart();
+        w->close();
+        QCoreApplication::processEvents();
+    }
+
     // The report, straight into a PDF.
     const QString pdf = db.folder() + QStringLiteral("/laporan.pdf");
     report::Report r(nullptr);
@@ -115,7 +189,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "report failed: %s (%d rows)\n", qPrintable(r.errorString()), r.lastRowCount());
         return 1;
     }
-    std::printf("\nreport: %d slips on %d pages into a %.1f MB PDF in %.2f s\n", r.lastRowCount(), r.lastPageCount(),
+    std::printf("\nreport straight to PDF: %d slips on %d pages into a %.1f MB PDF in %.2f s\n", r.lastRowCount(), r.lastPageCount(),
                 QFileInfo(pdf).size() / 1048576.0, reportMs / 1000.0);
     std::printf("  per 1,000 slips: %.0f ms  (goal: 10,000 slips under 5 s)\n", reportMs / (r.lastRowCount() / 1000.0));
     std::printf("  SQLite reading the same rows: %.0f ms; report / SQLite = %.0f\n", sqliteMs, reportMs / sqliteMs);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSqlQuery>
 #include <QToolButton>
 
 namespace payroll {
@@ -102,9 +103,17 @@ DataControl::DataControl(QWidget *parent) : QFrame(parent)
 
 DataControl::~DataControl()
 {
+    close();
+}
+
+void DataControl::close()
+{
     qDeleteAll(m_lists);
     m_lists.clear();
     m_cursor = TableCursor();
+    if (m_snapshot && m_cn)
+        m_cn->db().rollback(); // nothing was written: only the snapshot ends
+    m_snapshot = false;
     m_cn.reset();
 }
 
@@ -120,13 +129,21 @@ void DataControl::setCaption(const QString &caption)
 
 bool DataControl::open(std::unique_ptr<data::Koneksi> cn, const data::TableLayout &table, QString *why)
 {
-    qDeleteAll(m_lists);
-    m_lists.clear();
-    m_cursor = TableCursor();
+    close();
     m_cn = std::move(cn);
-    if (!m_cn || !m_cursor.open(*m_cn, table)) {
+    if (!m_cn)
+        return false;
+    // The read transaction starts with its first read, which the cursor makes
+    // at once: from then on every list and find sees the table as it was.
+    QSqlQuery mode(m_cn->db());
+    const bool wal = mode.exec(QStringLiteral("pragma journal_mode")) && mode.next()
+                     && mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    mode = QSqlQuery();
+    m_snapshot = wal && m_cn->db().transaction();
+    if (!m_cursor.open(*m_cn, table)) {
         if (why)
-            *why = m_cn ? m_cursor.lastError().description : QString();
+            *why = m_cursor.lastError().description;
+        close();
         return false;
     }
     return true;

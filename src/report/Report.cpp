@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "data/Koneksi.h"
+#include "report/PreviewWindow.h"
 #include "report/SelectionFormula.h"
 #include "report/SlipRenderer.h"
 #include "report/SlipSource.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
@@ -19,11 +19,9 @@
 namespace report {
 
 namespace {
-// Everything one run needs, alive as long as its output: for a preview as
-// long as the preview window (whose child it becomes), which draws the pages
-// again whenever the user changes the page set-up. Members go in reverse
+// Everything a run to a printer or a PDF file needs. Members go in reverse
 // order: the source before the connection it reads.
-struct ReportRun : QObject {
+struct ReportRun {
     ReportTemplate templ;
     std::unique_ptr<data::Koneksi> cn;
     SlipSource source;
@@ -48,6 +46,11 @@ void Report::setReportFileName(const QString &path)
 {
     m_fileName = path;
     m_template.reset();
+}
+
+PreviewWindow *Report::previewWindow() const
+{
+    return m_preview.data();
 }
 
 void Report::reload()
@@ -99,58 +102,57 @@ bool Report::start()
     if (m_destination == PdfFile && m_outputFileName.isEmpty())
         return fail(tr("Nama file PDF untuk laporan belum ditentukan."));
 
+    QString why;
+    std::unique_ptr<data::Koneksi> cn = data::BukaKoneksi(&why);
+    if (!cn)
+        return fail(why, true);
+
+    if (m_destination == Preview) {
+        // The window takes the connection and keeps its rows as they are now.
+        auto *preview = new PreviewWindow(m_window);
+        if (!preview->open(*templ, m_fileName, std::move(cn), formula, &why)) {
+            delete preview;
+            return fail(why);
+        }
+        if (m_window && m_window->window()->isVisible() && m_window->screen())
+            preview->resize(m_window->screen()->availableSize() * 0.8);
+        preview->setWindowModality(Qt::WindowModal);
+        preview->show();
+        m_preview = preview;
+        m_lastRows = preview->rowCount();
+        m_lastPages = preview->pageCount();
+        return true;
+    }
+
     auto run = std::make_unique<ReportRun>();
     run->templ = *templ;
-    QString why;
-    run->cn = data::BukaKoneksi(&why);
-    if (!run->cn)
-        return fail(why, true);
-    if (!run->source.open(*run->cn, formula))
-        return fail(tr("Data gaji tidak dapat dibaca:\n%1").arg(run->source.lastError().description));
-    m_lastRows = run->source.count();
+    run->cn = std::move(cn);
     run->renderer.setUpPage(&run->printer);
     run->printer.setDocName(QFileInfo(m_fileName).completeBaseName());
     run->printer.setCreator(QCoreApplication::applicationName());
-
-    switch (m_destination) {
-    case PdfFile: {
+    if (m_destination == PdfFile)
         run->printer.setOutputFormat(QPrinter::PdfFormat);
+    // A template whose slips do not fit is told before any output is made.
+    if (!run->renderer.prepare(&run->printer, &why))
+        return fail(misfitMessage(m_fileName, why));
+    if (!run->source.open(*run->cn, formula))
+        return fail(tr("Data gaji tidak dapat dibaca:\n%1").arg(run->source.lastError().description));
+    m_lastRows = run->source.count();
+
+    if (m_destination == PdfFile) {
         run->printer.setOutputFileName(m_outputFileName);
         if (run->draw(&run->printer) < 0)
             return fail(tr("Laporan tidak dapat dibuat:\n%1\n\n%2").arg(QDir::toNativeSeparators(m_outputFileName), run->error));
-        m_lastPages = run->pages;
-        break;
-    }
-    case Printer: {
+    } else {
         QPrintDialog dialog(&run->printer, m_window);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        if (!run->renderer.prepare(&run->printer, &why)) // the paper chosen there
+            return fail(misfitMessage(m_fileName, why));
         if (run->draw(&run->printer) < 0)
             return fail(tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
-        m_lastPages = run->pages;
-        break;
     }
-    case Preview:
-    default: {
-        auto *dialog = new QPrintPreviewDialog(&run->printer, m_window);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(tr("Pratinjau Laporan - %1").arg(QFileInfo(m_fileName).fileName()));
-        // The preview widget, made with the dialog, goes before the run does.
-        ReportRun *r = run.release();
-        r->setParent(dialog);
-        QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [r](QPrinter *p) { r->draw(p); });
-        m_preview = dialog;
-        if (m_window && m_window->window()->isVisible())
-            dialog->resize(m_window->screen() ? m_window->screen()->availableSize() * 0.8 : QSize(900, 700));
-        dialog->open(); // draws the pages
-        if (r->pages < 0) {
-            dialog->close();
-            return fail(tr("Laporan tidak dapat dibuat:\n%1").arg(r->error));
-        }
-        m_lastPages = r->pages;
-        break;
-    }
-    }
+    m_lastPages = run->pages;
     return true;
 }
 

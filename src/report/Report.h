@@ -9,9 +9,10 @@
 #include <memory>
 
 class QWidget;
-#include <QPrintPreviewDialog>
 
 namespace report {
+
+class PreviewWindow;
 
 // The report component: prints the salary slips of the template file for the
 // rows of Gaji_Pegawai that its selection formula selects. It reads the
@@ -34,7 +35,7 @@ public:
     enum Destination : qint32 {
         Printer = 0, // the print dialog, then the printer chosen there
         PdfFile = 1, // straight into the PDF file outputFileName, no window
-        Preview = 2, // the print preview window (zoom, pages; print or save as PDF from there)
+        Preview = 2, // the preview window (pages, zoom; print or save as PDF from there)
     };
     Q_ENUM(Destination)
 
@@ -75,11 +76,12 @@ public:
     bool start();
 
     QString errorString() const { return m_error; }
-    // Rows and pages of the last run that succeeded (for a preview: as first drawn).
+    // Rows and pages of the last run that succeeded (for a preview: as laid
+    // out for the template's paper).
     int lastRowCount() const { return m_lastRows; }
     int lastPageCount() const { return m_lastPages; }
     // The preview window of the last run, while it is open.
-    QPrintPreviewDialog *previewWindow() const { return m_preview; }
+    PreviewWindow *previewWindow() const;
 
 private:
     bool fail(const QString &message, bool critical = false);
@@ -95,7 +97,7 @@ private:
     QString m_error;
     int m_lastRows = 0;
     int m_lastPages = 0;
-    QPointer<QPrintPreviewDialog> m_preview;
+    QPointer<PreviewWindow> m_preview;
 };
 
 } // namespace report

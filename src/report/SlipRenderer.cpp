@@ -130,6 +130,7 @@ void SlipRenderer::measure(QPaintDevice *device)
     m_fonts[Small].setPointSizeF(m_t.fontPt * 0.85);
     for (int r = 0; r < RoleCount; ++r) {
         m_shaped[r].clear();
+        m_fitted[r].clear();
         m_digits[r] = Digits();
     }
 
@@ -139,10 +140,14 @@ void SlipRenderer::measure(QPaintDevice *device)
     m_pad = 2.5 * m_mm;
     m_footer = m_t.footer.isEmpty() ? 0 : QFontMetricsF(m_fonts[Small], device).height() * 1.8;
 
+    // The labels of the header fields take the width of the longest one, but
+    // never more than a little under half of a field's cell.
     m_fieldLabel = 0;
     for (const HeaderItem &h : m_t.header)
         if (h.kind == HeaderItem::Field)
             m_fieldLabel = std::max(m_fieldLabel, fm.horizontalAdvance(h.field.label));
+    const double fieldCell = (m_width - 2 * m_pad) / m_t.fieldColumns - m_mm;
+    m_fieldLabel = std::min(m_fieldLabel, 0.45 * fieldCell);
 
     // The amount characters, each shaped on its own: digits carry no
     // kerning, so an amount is these glyphs side by side.
@@ -201,12 +206,94 @@ double SlipRenderer::slipHeight() const
     return h;
 }
 
-int SlipRenderer::slipsPerPage(QPaintDevice *device)
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SlipRenderer", text);
+}
+
+// An amount as wide as the amounts of a salary slip come (a wider one still
+// prints, over the room of its label): every cell must hold it.
+const QString kWideAmount = QStringLiteral("999.999.999");
+} // namespace
+
+double SlipRenderer::amountWidth(Role role, const QString &formatted) const
+{
+    const Digits &d = m_digits[role];
+    double width = 0;
+    for (const QChar c : formatted) {
+        const ushort u = c.unicode();
+        if (!d.ok || u >= 128 || !d.glyph[u])
+            return QFontMetricsF(m_fonts[role], m_device).horizontalAdvance(formatted);
+        width += d.advance[u];
+    }
+    return width;
+}
+
+bool SlipRenderer::checkFit(QString *why)
+{
+    auto mm = [&](double px) { return QString::number(px / m_mm, 'f', 0); };
+    const double room = m_height - m_footer;
+    const double h = slipHeight();
+    if (h > room) {
+        if (why)
+            *why = tr("Satu slip setinggi %1 mm tidak muat pada halaman: tinggi yang tersedia untuk slip hanya %2 mm.\n"
+                      "Ubah template: perkecil ukuran huruf (ukuran), pilih kertas yang lebih tinggi (kertas) "
+                      "atau arah = tegak, perkecil tepi (tepi), atau kurangi baris di [kepala], [bagian] dan [total].")
+                       .arg(mm(h), mm(room));
+        return false;
+    }
+    // Every cell an amount stands in must hold an amount as wide as they come.
+    const int columns = m_t.columnCount();
+    const double inner = m_width - 2 * m_pad;
+    const double sectionCell = (inner - (columns - 1) * 4 * m_mm) / columns - 2 * m_mm;
+    double cell = 0;
+    double need = 0;
+    auto check = [&](Role role, double width) {
+        const double w = amountWidth(role, kWideAmount);
+        if (need == 0 && w > width) {
+            cell = width;
+            need = w;
+        }
+    };
+    for (const Section &sec : m_t.sections) {
+        if (!sec.rows.isEmpty())
+            check(Normal, sectionCell);
+        if (sec.hasSum)
+            check(Bold, sectionCell);
+    }
+    if (!m_t.totals.isEmpty())
+        check(Total, inner - 4 * m_mm);
+    if (need > 0) {
+        if (why)
+            *why = tr("Angka jumlah tidak muat pada kolomnya: kolom selebar %1 mm, sedangkan angka seperti %2 "
+                      "memerlukan %3 mm.\n"
+                      "Ubah template: perkecil ukuran huruf (ukuran), kurangi kolom bagian (kolom), pilih kertas "
+                      "yang lebih lebar (kertas) atau arah = mendatar, atau perkecil tepi (tepi).")
+                       .arg(mm(cell), kWideAmount, mm(need));
+        return false;
+    }
+    return true;
+}
+
+bool SlipRenderer::prepare(QPaintDevice *device, QString *why)
 {
     measure(device);
+    if (!checkFit(why))
+        return false;
     const double room = m_height - m_footer;
     const double gap = m_t.gapMm * m_mm;
-    return std::max(1, int(std::floor((room + gap) / (slipHeight() + gap))));
+    m_step = slipHeight() + gap;
+    m_perPage = std::max(1, int(std::floor((room + gap) / m_step)));
+    m_background = Background();
+    m_values = Batches();
+    layOut(nullptr, nullptr);
+    return true;
+}
+
+int SlipRenderer::pageCount(int rows) const
+{
+    return std::max(1, (rows + m_perPage - 1) / m_perPage);
 }
 
 // ---- text ------------------------------------------------------------------
@@ -228,6 +315,19 @@ const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
     return *m_shaped[role].insert(text, s);
 }
 
+QString SlipRenderer::fitted(Role role, const QString &text, double width)
+{
+    if (text.isEmpty() || shaped(role, text).width <= width)
+        return text;
+    const QString key = QString::number(qRound(width)) + QLatin1Char('|') + text;
+    auto it = m_fitted[role].constFind(key);
+    if (it != m_fitted[role].constEnd())
+        return *it;
+    const QString shortened =
+        width <= 0 ? QString() : QFontMetricsF(m_fonts[role], m_device).elidedText(text, Qt::ElideRight, width);
+    return *m_fitted[role].insert(key, shortened);
+}
+
 void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
 {
     if (text.isEmpty())
@@ -243,23 +343,38 @@ void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alig
         into.add(run, at);
 }
 
-void SlipRenderer::drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
+void SlipRenderer::drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool elide)
 {
     if (text.isEmpty())
         return;
     p.setFont(m_fonts[role]);
+    if (elide) {
+        const QFontMetricsF fm(m_fonts[role], m_device);
+        if (fm.horizontalAdvance(text) > r.width()) {
+            p.drawText(r, align | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, r.width()));
+            return;
+        }
+    }
     p.drawText(r, align | Qt::AlignVCenter, text);
 }
 
-void SlipRenderer::placeAmount(QPainter &p, Role role, const QRectF &r, const QString &stored)
+void SlipRenderer::placeAmountLine(QPainter &p, Role labelRole, Role amountRole, const QRectF &r, const QString &label,
+                                   const QString &stored)
 {
     const QString s = formatAmount(stored);
+    const double room = r.width() - amountWidth(amountRole, s) - 1.5 * m_mm;
+    placeText(m_values, labelRole, r, Qt::AlignLeft, fitted(labelRole, label, room));
+    placeAmount(p, amountRole, r, s);
+}
+
+void SlipRenderer::placeAmount(QPainter &p, Role role, const QRectF &r, const QString &s)
+{
     const Digits &d = m_digits[role];
     double width = 0;
     for (const QChar c : s) {
         const ushort u = c.unicode();
         if (!d.ok || u >= 128 || !d.glyph[u]) { // not an amount written with digits
-            drawText(p, role, r, Qt::AlignRight, s);
+            drawText(p, role, r, Qt::AlignRight, s, false);
             return;
         }
         width += d.advance[u];
@@ -290,11 +405,11 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
     };
     auto label = [&](Role role, const QRectF &r, Qt::Alignment a, const QString &text) {
         if (shared)
-            placeText(bg.text, role, r, a, text);
+            placeText(bg.text, role, r, a, fitted(role, text, r.width()));
     };
-    auto amount = [&](Role role, const QRectF &r, int column) {
+    auto amountLine = [&](Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc) {
         if (!shared)
-            placeAmount(*p, role, r, row->value(column));
+            placeAmountLine(*p, labelRole, amountRole, r, lc.label, row->value(lc.column));
     };
 
     const double h = slipHeight();
@@ -319,10 +434,11 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
                 y += m_row;
             const QRectF cell(left + fieldsInRow * fieldWidth, y - m_row, fieldWidth - m_mm, m_row);
             label(Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label);
-            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), 1.5 * m_mm, m_row), Qt::AlignLeft,
+            const double colon = shaped(Normal, QStringLiteral(":")).width;
+            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), colon, m_row), Qt::AlignLeft,
                   QStringLiteral(":"));
             if (!shared) {
-                const double vx = cell.left() + m_fieldLabel + 2.6 * m_mm;
+                const double vx = cell.left() + m_fieldLabel + 1.6 * m_mm + colon;
                 const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
                 const QString v = row->value(item.field.column);
                 const QFontMetricsF fm(m_fonts[Bold], m_device);
@@ -369,17 +485,13 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
                 cy += 1.15 * m_row;
             }
             for (const LabelledColumn &r : s.rows) {
-                const QRectF l(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
-                label(Normal, l, Qt::AlignLeft, r.label);
-                amount(Normal, l, r.column);
+                amountLine(Normal, Normal, QRectF(x + m_mm, cy, colWidth - 2 * m_mm, m_row), r);
                 cy += m_row;
             }
             if (s.hasSum) {
                 cy += 0.25 * m_row;
                 line(QLineF(x + colWidth * 0.55, cy, x + colWidth - m_mm, cy), QPen(kRule, 0.15 * m_mm));
-                const QRectF l(x + m_mm, cy, colWidth - 2 * m_mm, m_row);
-                label(Bold, l, Qt::AlignLeft, s.sum.label);
-                amount(Bold, l, s.sum.column);
+                amountLine(Bold, Bold, QRectF(x + m_mm, cy, colWidth - 2 * m_mm, m_row), s.sum);
                 cy += m_row;
             }
         }
@@ -395,8 +507,7 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
     for (const LabelledColumn &t : m_t.totals) {
         const QRectF band(left, ty, inner, m_row * 1.35);
         fill(band, kTotalBand);
-        label(Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), Qt::AlignLeft, t.label);
-        amount(Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), t.column);
+        amountLine(Total, Total, band.adjusted(2 * m_mm, 0, -2 * m_mm, 0), t);
         ty += m_row * 1.45;
     }
 }
@@ -433,6 +544,17 @@ void SlipRenderer::drawEmpty(QPainter &p)
     drawText(p, Normal, QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft, m_t.emptyText);
 }
 
+void SlipRenderer::drawPage(QPainter &p, const QVector<QStringList> &rows, int page, int pages)
+{
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const int n = std::min<int>(rows.size(), m_perPage);
+    for (int i = 0; i < n; ++i)
+        drawSlip(p, i * m_step, rows.at(i));
+    if (rows.isEmpty() && page == 1)
+        drawEmpty(p);
+    drawFooter(p, page, pages);
+}
+
 int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
 {
     auto failed = [&](const QString &why) {
@@ -440,45 +562,36 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
             *error = why;
         return -1;
     };
+    QString why;
+    if (!prepare(device, &why))
+        return failed(why);
     if (!source.rewind())
         return failed(source.lastError().description);
 
     QPainter p;
     if (!p.begin(device))
-        return failed(QCoreApplication::translate("SlipRenderer",
-                                                  "Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+        return failed(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
 
-    const int per = slipsPerPage(device); // measures for this device
-    m_background = Background();
-    m_values = Batches();
-    layOut(nullptr, nullptr);
-
-    const int pages = std::max(1, (source.count() + per - 1) / per);
-    const double step = slipHeight() + m_t.gapMm * m_mm;
-    int page = 1;
-    int onPage = 0;
-    int printed = 0;
+    const int pages = pageCount(source.count());
+    int page = 0;
+    QVector<QStringList> rows;
+    rows.reserve(m_perPage);
     QStringList row;
-    while (source.next(&row)) {
-        if (onPage == per) {
-            drawFooter(p, page, std::max(pages, page));
-            device->newPage();
-            ++page;
-            onPage = 0;
+    bool more = source.next(&row);
+    do {
+        rows.clear();
+        while (more && rows.size() < m_perPage) {
+            rows << row;
+            more = source.next(&row);
         }
-        drawSlip(p, onPage * step, row);
-        ++onPage;
-        ++printed;
-    }
-    if (!source.lastError().ok()) {
-        p.end();
-        return failed(source.lastError().description);
-    }
-    if (printed == 0)
-        drawEmpty(p);
-    drawFooter(p, page, std::max(pages, page));
+        if (page > 0)
+            device->newPage();
+        ++page;
+        drawPage(p, rows, page, std::max(pages, page));
+    } while (more);
     p.end();
+    if (!source.lastError().ok())
+        return failed(source.lastError().description);
     return page;
 }
 

@@ -24,14 +24,19 @@ class SlipSource;
 
 // Draws the salary slips of a template page by page with a QPainter: as many
 // slips on a page as fit one above the other, each in its frame, and the
-// page footer. The same code draws into the print preview, onto a printer
+// page footer. The same code draws the pages of the preview, onto a printer
 // and into a PDF file.
 //
-// Every slip of a report shares its frame, bands, rules, headings and labels;
-// they are laid out once per run and drawn from glyphs shaped once. Only the
-// values of each row are laid out per slip, and the amounts, written with a
-// handful of characters, go through their glyphs directly. Thousands of
-// slips print in seconds.
+// Every slip of a report shares its frame, bands, rules and headings; they
+// are laid out once per run and drawn from glyphs shaped once. The values of
+// each row and the labels beside its amounts are placed per slip from glyphs
+// shaped once as well: a label that would run into its amount is shortened
+// with an ellipsis first. Amounts, written with a handful of characters, go
+// through their glyphs directly. Thousands of slips print in seconds.
+//
+// A template whose slip is taller than the printable page, or whose amount
+// columns are too narrow for an amount, is refused before anything is drawn
+// (prepare() says what to change).
 class SlipRenderer
 {
 public:
@@ -40,16 +45,33 @@ public:
     // Sets paper, orientation and margins of `printer` from the template.
     void setUpPage(QPrinter *printer) const;
 
+    // Measures everything for the printable area of `device` (a printer, a
+    // PDF writer, or any device with the same size and resolution) and lays
+    // out what every slip shares. False when a slip does not fit on the page:
+    // `why` then says so and what to change in the template.
+    bool prepare(QPaintDevice *device, QString *why = nullptr);
+
+    // After prepare(): how many slips stand on one page (at least one), the
+    // pages `rows` slips take (at least one, which then says that nothing
+    // was selected), and the printable area in the device's pixels.
+    int slipsPerPage() const { return m_perPage; }
+    int pageCount(int rows) const;
+    QSizeF printableSize() const { return QSizeF(m_width, m_height); }
+
+    // After prepare(): draws page `page` of `pages` holding `rows` (at most
+    // slipsPerPage(), each the 25 column texts of a payroll row), with the
+    // painter's origin at the top-left corner of the printable area and its
+    // unit the pixel of the prepared device. A first page without rows shows
+    // the template's text for an empty selection.
+    void drawPage(QPainter &p, const QVector<QStringList> &rows, int page, int pages);
+
     // Draws every row of `source`, read again from its first row, onto
     // `device` (a printer or PDF writer). Returns the number of pages, or -1
-    // when the device cannot be painted on or reading fails (`error` says why).
+    // when the slips do not fit, the device cannot be painted on or reading
+    // fails (`error` says why).
     int render(QPagedPaintDevice *device, SlipSource &source, QString *error = nullptr);
 
 private:
-    // How many slips stand on one page of `device` (at least one); measures
-    // everything for that device first.
-    int slipsPerPage(QPaintDevice *device);
-
     enum Role { Normal, Bold, Title, Total, Small, RoleCount };
 
     // A text shaped once for the device: its glyph runs, width and height.
@@ -98,13 +120,21 @@ private:
     void measure(QPaintDevice *device);
     double slipHeight() const;
     const Shaped &shaped(Role role, const QString &text);
+    // `text` as it fits in `width`: itself, or shortened with an ellipsis.
+    QString fitted(Role role, const QString &text, double width);
+    double amountWidth(Role role, const QString &formatted) const;
+    bool checkFit(QString *why);
 
     // Lays a slip out at (0, 0). Without a row it records the shared parts
     // into m_background; with one it draws that row's values.
     void layOut(const QStringList *row, QPainter *p);
     void placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text);
-    void drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text);
-    void placeAmount(QPainter &p, Role role, const QRectF &r, const QString &stored);
+    void drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool elide = true);
+    void placeAmount(QPainter &p, Role role, const QRectF &r, const QString &formatted);
+    // A labelled amount of one slip: the amount at the right of `r`, the
+    // label at its left, shortened where the two would meet.
+    void placeAmountLine(QPainter &p, Role labelRole, Role amountRole, const QRectF &r, const QString &label,
+                         const QString &stored);
     void drawSlip(QPainter &p, double top, const QStringList &row);
     void drawFooter(QPainter &p, int page, int pages);
     void drawEmpty(QPainter &p);
@@ -121,8 +151,11 @@ private:
     double m_pad = 0;        // inside the frame
     double m_footer = 0;     // room kept for the footer
     double m_fieldLabel = 0; // width of the labels of the header fields
+    int m_perPage = 1;
+    double m_step = 0;       // from one slip's top to the next one's
     QFont m_fonts[RoleCount];
     QHash<QString, Shaped> m_shaped[RoleCount];
+    QHash<QString, QString> m_fitted[RoleCount]; // "<width>|<text>" -> shortened text
     Digits m_digits[RoleCount];
     Background m_background;
     Batches m_values; // the amounts of the slip being drawn

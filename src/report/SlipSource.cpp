@@ -36,6 +36,17 @@ QString SlipSource::countStatement(const SelectionFormula &formula)
     return QStringLiteral("select count(*) from %1%2").arg(data::tabel::GajiPegawai().nama, whereSuffix(formula));
 }
 
+bool SlipSource::printsBefore(const QString &a, const QString &b)
+{
+    const qint64 ka = dateSortKey(a);
+    const qint64 kb = dateSortKey(b);
+    if ((ka == 0) != (kb == 0))
+        return kb == 0;
+    if (ka != kb)
+        return ka < kb;
+    return ka == 0 && a < b;
+}
+
 SlipSource::~SlipSource()
 {
     finish();
@@ -156,19 +167,9 @@ bool SlipSource::fillGroup()
         m_done = true;
         finish();
     }
-    if (m_group.size() > 1) {
-        // Within one number: by the day each date names; dates that cannot be
-        // read after those, by their text; otherwise as the database gave them.
-        std::stable_sort(m_group.begin(), m_group.end(), [](const QStringList &a, const QStringList &b) {
-            const qint64 ka = dateSortKey(a.at(1));
-            const qint64 kb = dateSortKey(b.at(1));
-            if ((ka == 0) != (kb == 0))
-                return kb == 0;
-            if (ka != kb)
-                return ka < kb;
-            return ka == 0 && a.at(1) < b.at(1);
-        });
-    }
+    if (m_group.size() > 1)
+        std::stable_sort(m_group.begin(), m_group.end(),
+                         [](const QStringList &a, const QStringList &b) { return printsBefore(a.at(1), b.at(1)); });
     return true;
 }
 

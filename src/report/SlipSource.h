@@ -41,6 +41,11 @@ public:
 
     const data::DbError &lastError() const { return m_error; }
 
+    // Whether a row dated `a` prints before one dated `b` of the same number:
+    // by the day each date names; dates that cannot be read after those, by
+    // their text; otherwise neither (the database's order stays).
+    static bool printsBefore(const QString &a, const QString &b);
+
     // The statement that reads the rows (for tests: only fixed pieces).
     static QString selectStatement(const SelectionFormula &formula);
     static QString countStatement(const SelectionFormula &formula);

@@ -3,9 +3,11 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AmountFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectionFormula.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlipIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlipSource.cpp
 )
 target_sources(gaji_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlipRenderer.cpp
 )

@@ -5,7 +5,10 @@
 #include "data/Koneksi.h"
 #include "report/AmountFormat.h"
 #include "report/SelectionFormula.h"
+#include "report/SlipIndex.h"
 #include "report/SlipSource.h"
+
+#include <QElapsedTimer>
 
 using namespace report;
 
@@ -129,7 +132,8 @@ private slots:
         QVERIFY(f.errorString().contains(QStringLiteral("terlalu dalam")));
     }
 
-    // Several rows per number; numbers that sort differently as text and as numbers.
+    // Several rows per number; numbers that sort differently as text and as
+    // numbers; a row whose number is the empty text.
     void selectsRowsComparedAsText_data()
     {
         QTest::addColumn<QString>("formula");
@@ -141,10 +145,14 @@ private slots:
             << QStringList{"1 1/05/04", "1 2/01/04", "1 12/01/04", "10 3/01/04", "10 3/02/04", "2 6/30/99"};
         QTest::newRow("one number, both ends included") << cetakFormula("10", "10")
                                                         << QStringList{"10 3/01/04", "10 3/02/04"};
-        QTest::newRow("empty combos select nothing") << cetakFormula("", "") << QStringList{};
+        QTest::newRow("empty combos: the row without a number") << cetakFormula("", "") << QStringList{" 1/01/04"};
+        QTest::newRow("empty first, last 2: every row up to 2")
+            << cetakFormula("", "2")
+            << QStringList{" 1/01/04", "1 1/05/04", "1 2/01/04", "1 12/01/04", "10 3/01/04", "10 3/02/04", "2 6/30/99"};
+        QTest::newRow("first 20, last empty: nothing") << cetakFormula("20", "") << QStringList{};
         QTest::newRow("first greater than last") << cetakFormula("3", "1") << QStringList{};
         QTest::newRow("every row")
-            << QString() << QStringList{"1 1/05/04", "1 2/01/04", "1 12/01/04", "10 3/01/04", "10 3/02/04",
+            << QString() << QStringList{" 1/01/04", "1 1/05/04", "1 2/01/04", "1 12/01/04", "10 3/01/04", "10 3/02/04",
                                         "2 6/30/99", "20 1/01/04", "3 xx", "O'Brien 1/01/04"};
         QTest::newRow("a quote bound as a value") << "{NoInduk}='O''Brien'" << QStringList{"O'Brien 1/01/04"};
         QTest::newRow("lower case sorts after digits and capitals") << cetakFormula("3", "Z")
@@ -162,7 +170,7 @@ private slots:
         // Inserted out of order: the report sorts by number, then by date.
         for (const auto &[no, tgl] : std::initializer_list<std::pair<const char *, const char *>>{
                  {"10", "3/02/04"}, {"2", "6/30/99"}, {"1", "12/01/04"}, {"3", "xx"}, {"1", "1/05/04"},
-                 {"20", "1/01/04"}, {"10", "3/01/04"}, {"1", "2/01/04"}, {"O'Brien", "1/01/04"}})
+                 {"20", "1/01/04"}, {"10", "3/01/04"}, {"1", "2/01/04"}, {"O'Brien", "1/01/04"}, {"", "1/01/04"}})
             QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QLatin1String(no), QLatin1String(tgl))));
 
         auto cn = data::BukaKoneksi();
@@ -187,6 +195,61 @@ private slots:
         while (source.next(&row))
             ++again;
         QCOMPARE(again, rows.size());
+
+        // The preview's index finds the same rows in the same order, read a
+        // page of two at a time.
+        auto cn2 = data::BukaKoneksi();
+        SlipIndex index;
+        QVERIFY2(index.open(*cn2, f), qPrintable(index.lastError().description));
+        QCOMPARE(index.count(), rows.size());
+        QStringList paged;
+        QVector<QStringList> page;
+        for (int first = 0; first < index.count(); first += 2) {
+            QVERIFY2(index.rows(first, 2, &page), qPrintable(index.lastError().description));
+            for (const QStringList &r : page) {
+                QCOMPARE(r.size(), 25);
+                paged << r.at(0) + QLatin1Char(' ') + r.at(1);
+            }
+        }
+        QCOMPARE(paged, rows);
+        QVERIFY(index.rows(index.count(), 2, &page) && page.isEmpty());
+    }
+
+    void theIndexReadsTheTableAsItWasWhenItOpened()
+    {
+        fixture::Database db;
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"),
+                              payrollRow(QString::number(i), QStringLiteral("1/01/04"), QStringLiteral("Nama %1").arg(i))));
+        auto cn = data::BukaKoneksi();
+        SlipIndex index;
+        QVERIFY(index.open(*cn, SelectionFormula::parse(cetakFormula("1", "4"))));
+        QCOMPARE(index.count(), 4);
+
+        // Another window deletes, renames and adds rows meanwhile, unhindered.
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
+        QVERIFY(db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Baru' where NoInduk = '3'")));
+        QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QStringLiteral("25"), QStringLiteral("1/01/04"))));
+        QVERIFY(t.elapsed() < 2000);
+        QCOMPARE(db.count(QStringLiteral("Gaji_Pegawai")), 6);
+
+        QVector<QStringList> rows;
+        QVERIFY2(index.rows(0, 4, &rows), qPrintable(index.lastError().description));
+        QStringList names;
+        for (const QStringList &r : rows)
+            names << r.at(2);
+        QCOMPARE(names, (QStringList{"Nama 1", "Nama 2", "Nama 3", "Nama 4"}));
+
+        // Closed, it lets go of the snapshot: a new index sees the table now.
+        index.close();
+        QVERIFY(index.open(*cn, SelectionFormula::parse(cetakFormula("1", "4"))));
+        QVERIFY(index.rows(0, 9, &rows));
+        names.clear();
+        for (const QStringList &r : rows)
+            names << r.at(2);
+        QCOMPARE(names, (QStringList{"Nama 1", "N", "Baru", "Nama 4"}));
     }
 
     void rowValuesComeInTableOrderWithNullAsEmpty()

@@ -6,19 +6,20 @@
 #include "app/WindowRegistry.h"
 #include "payroll/DataControl.h"
 #include "payroll/frmLapGaji.h"
+#include "report/PreviewWindow.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,7 +53,7 @@ QStringList items(const QComboBox *c)
 }
 
 // A payroll table entered out of key order, with two numbers that hold
-// two rows each; the template beside the database.
+// two rows each and a row without a number; the template beside the database.
 struct Setup {
     fixture::Database db;
     ui::FakeDialogs fake;
@@ -67,6 +68,7 @@ struct Setup {
         db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("10", "2/01/04", "Sepuluh Baru"));
         db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("3", "1/01/04", "Tiga"));
         db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("2", "2/01/04", "Dua Baru"));
+        db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("", "1/01/04", "Tanpa Nomor"));
         if (open)
             show();
     }
@@ -86,10 +88,10 @@ struct Setup {
         c->lineEdit()->clear();
         QTest::keyClicks(c->lineEdit(), text);
     }
-    QPrintPreviewDialog *preview() const { return w->Crp_Permintaan->previewWindow(); }
+    report::PreviewWindow *preview() const { return w->Crp_Permintaan->previewWindow(); }
     void closePreview()
     {
-        if (QPrintPreviewDialog *d = preview()) {
+        if (report::PreviewWindow *d = preview()) {
             d->close();
             QTRY_VERIFY(!preview());
         }
@@ -183,7 +185,7 @@ private slots:
     void theListsHoldEveryRowsNumberInTableOrder()
     {
         Setup s;
-        const QStringList expected{"2", "10", "1", "10", "3", "2"};
+        const QStringList expected{"2", "10", "1", "10", "3", "2", ""};
         QCOMPARE(items(s.w->DataCombo1), expected);
         QCOMPARE(items(s.w->DataCombo2), expected);
     }
@@ -198,13 +200,88 @@ private slots:
         QAbstractItemModel *m = s.w->DataCombo1->model();
         QVERIFY(m->rowCount() < 1000);
         QVERIFY(m->canFetchMore(QModelIndex()));
+        // Rows another window deletes now, not yet fetched, are still listed
+        // and found: the lists are the table as it was at opening.
+        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk > '04000'")));
         // Typing a number searches the table, not the fetched part of the list.
         s.type(s.w->DataCombo2, QStringLiteral("04999"));
         QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("P4999"));
         QVERIFY(m->rowCount() < 1000);
         while (m->canFetchMore(QModelIndex()))
             m->fetchMore(QModelIndex());
-        QCOMPARE(s.w->DataCombo1->count(), 5006);
+        QCOMPARE(s.w->DataCombo1->count(), 5007);
+    }
+
+    // Another window changes the table after this one opened: the lists and
+    // the lookups keep agreeing with each other and with the table as it was,
+    // nothing holds the other window's writes back, and Cetak prints the
+    // table as it is now.
+    void theListsAndLookupsShowTheTableAsItWasAtOpening()
+    {
+        Setup s;
+        QVERIFY(s.w->Ado_Permintaan->isSnapshot());
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
+        QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NoInduk = '11', NamaPegawai = 'Sebelas' where NoInduk = '10'")));
+        QVERIFY(s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("4", "1/01/04", "Empat")));
+        QVERIFY(t.elapsed() < 2000);
+        QCOMPARE(s.db.count(QStringLiteral("Gaji_Pegawai")), 6);
+
+        const QStringList opening{"2", "10", "1", "10", "3", "2", ""};
+        QCOMPARE(items(s.w->DataCombo1), opening);
+        s.pick(s.w->DataCombo1, 0); // 2, deleted since
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        s.pick(s.w->DataCombo2, 1); // 10, renumbered since
+        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Sepuluh"));
+        s.pick(s.w->DataCombo1, 5); // 2 again, its second entry
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        // Numbers that are not listed are not found either.
+        s.w->DataCombo1->setEditText(QStringLiteral("11"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        QVERIFY(s.w->Ado_Permintaan->recordset().eof());
+        s.w->DataCombo1->setEditText(QStringLiteral("4"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        QTest::mouseClick(s.w->Ado_Permintaan->firstButton(), Qt::LeftButton);
+        QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Dua"));
+
+        // The report reads the table itself: 1 to 3 is now 1, 11, 11 and 3.
+        s.pick(s.w->DataCombo1, 2);
+        s.pick(s.w->DataCombo2, 4);
+        s.w->Cmd_Cetak->click();
+        QVERIFY2(s.fake.messages.isEmpty(), qPrintable(s.fake.last().text));
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 4);
+        s.closePreview();
+
+        // The snapshot holds the log back from being written into the file
+        // until the window closes.
+        auto checkpoint = [&] {
+            const QList<QVariantList> r = s.db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
+            return r.isEmpty() ? QVariantList() : r.first(); // busy, frames in the log, frames written
+        };
+        QVariantList c = checkpoint();
+        QVERIFY2(c.size() == 3 && c.at(2).toInt() < c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
+        s.w->close();
+        QTRY_VERIFY(s.w.isNull());
+        c = checkpoint();
+        QVERIFY2(c.size() == 3 && c.at(2).toInt() == c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
+    }
+
+    // Outside WAL mode a held read would make every other window's save wait
+    // and fail: there the data control reads the live table instead.
+    void aDatabaseNotInWalModeNeverHoldsWritesBack()
+    {
+        Setup s(false);
+        const QList<QVariantList> mode = s.db.rows(QStringLiteral("pragma journal_mode = delete"));
+        QCOMPARE(mode.value(0).value(0).toString(), QStringLiteral("delete"));
+        s.show();
+        QVERIFY(!s.w->Ado_Permintaan->isSnapshot());
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Dua Lagi' where NoInduk = '2'")));
+        QVERIFY(t.elapsed() < 2000);
+        s.pick(s.w->DataCombo1, 0);
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua Lagi"));
     }
 
     void pickingANumberShowsItsName()
@@ -222,6 +299,9 @@ private slots:
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
         s.pick(s.w->DataCombo1, 3); // 10, its second row
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        // The empty number is a number like any other.
+        s.pick(s.w->DataCombo1, 6);
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tanpa Nomor"));
         QVERIFY(s.fake.messages.isEmpty());
     }
 
@@ -237,8 +317,9 @@ private slots:
         QTest::keyClicks(s.w->DataCombo1->lineEdit(), QStringLiteral("0"));
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
         QVERIFY(s.w->Ado_Permintaan->recordset().eof());
+        // Emptied, the box looks up the empty number, which one row holds.
         s.type(s.w->DataCombo1, QString());
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tanpa Nomor"));
         QVERIFY(s.fake.messages.isEmpty());
     }
 
@@ -265,9 +346,9 @@ private slots:
         auto name = [&] { return ado->recordset().text(QStringLiteral("NamaPegawai")); };
         QCOMPARE(name(), QStringLiteral("Dua"));
         QTest::mouseClick(ado->lastButton(), Qt::LeftButton);
-        QCOMPARE(name(), QStringLiteral("Dua Baru"));
+        QCOMPARE(name(), QStringLiteral("Tanpa Nomor"));
         QTest::mouseClick(ado->previousButton(), Qt::LeftButton);
-        QCOMPARE(name(), QStringLiteral("Tiga"));
+        QCOMPARE(name(), QStringLiteral("Dua Baru"));
         QTest::mouseClick(ado->firstButton(), Qt::LeftButton);
         QTest::mouseClick(ado->nextButton(), Qt::LeftButton);
         QCOMPARE(name(), QStringLiteral("Sepuluh"));
@@ -284,7 +365,8 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::newRow("1 to 2: every row of 1, 10 and 2") << 2 << 0 << cetakFormula("1", "2") << 5;
         QTest::newRow("2 to 10 as text selects nothing") << 0 << 1 << cetakFormula("2", "10") << 0;
-        QTest::newRow("empty combos") << -1 << -1 << cetakFormula("", "") << 0;
+        QTest::newRow("empty combos: the row without a number") << -1 << -1 << cetakFormula("", "") << 1;
+        QTest::newRow("empty first, last 2: every row up to 2") << -1 << 0 << cetakFormula("", "2") << 6;
         QTest::newRow("first after last") << 4 << 2 << cetakFormula("3", "1") << 0;
     }
     void cetakStartsTheReportForTheRange()
@@ -306,11 +388,12 @@ private slots:
         QCOMPARE(crp->action(), qint16(1));
         QCOMPARE(crp->lastRowCount(), rows);
         // The preview window shows the pages, over the printing window.
-        QPrintPreviewDialog *d = s.preview();
+        report::PreviewWindow *d = s.preview();
         QVERIFY(d);
         QVERIFY(d->isVisible());
         QCOMPARE(d->parentWidget(), s.w.data());
-        QCOMPARE(d->findChild<QPrintPreviewWidget *>()->pageCount(), std::max(1, (rows + 2) / 3));
+        QCOMPARE(d->rowCount(), rows);
+        QCOMPARE(d->pageCount(), std::max(1, (rows + 2) / 3));
     }
 
     void cetakAgainRunsWithTheCombosAsTheyAre()

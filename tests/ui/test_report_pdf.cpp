@@ -4,8 +4,11 @@
 
 #include "app/Aplikasi.h"
 #include "data/Tabel.h"
+#include "report/PreviewWindow.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
+
+#include <QRectF>
 
 #include <QFile>
 #include <QProcess>
@@ -91,6 +94,61 @@ struct Printing {
         return r.errorString().isEmpty();
     }
 };
+
+// The shipped template with some keys of [halaman] set otherwise, written
+// beside the database.
+void writeTemplate(const QString &path, const QStringList &settings)
+{
+    QFile in(kTemplate);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(in.readAll());
+    for (const QString &kv : settings) {
+        const QString key = kv.section(QLatin1Char('='), 0, 0).trimmed();
+        const QRegularExpression line(QStringLiteral("\\n%1\\s*=[^\\n]*").arg(key));
+        QVERIFY2(text.contains(line), qPrintable(key));
+        text.replace(line, QStringLiteral("\n") + kv);
+    }
+    QFile::remove(path);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+}
+
+// The words of each page of a PDF with their boxes (pdftotext -bbox).
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+QList<PdfPage> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<PdfPage> pages;
+    const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    const QRegularExpression wordRe(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString &chunk : html.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch pm = pageRe.match(chunk);
+        if (!pm.hasMatch())
+            continue;
+        PdfPage page{QSizeF(pm.captured(1).toDouble(), pm.captured(2).toDouble()), {}};
+        auto it = wordRe.globalMatch(chunk);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            page.words << PdfWord{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+        }
+        pages << page;
+    }
+    return pages;
+}
 
 QString pdfText(const QString &pdf)
 {
@@ -294,6 +352,111 @@ private slots:
         QVERIFY(!QFile::exists(t.pdf()));
         if (fault == QLatin1String("no database"))
             QVERIFY(fake.last().text.contains(QStringLiteral("Gaji.mdb")));
+    }
+
+    // Templates the reader accepts whose slips would not fit: told with the
+    // file and what to change, and nothing printed or shown.
+    void slipsThatDoNotFitAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("destination");
+        const QString tall = QStringLiteral("Satu slip setinggi");
+        const QString narrow = QStringLiteral("Angka jumlah tidak muat pada kolomnya");
+        const QStringList a5wide{"kertas = A5", "arah = mendatar", "ukuran = 20"};
+        const QStringList a5big{"kertas = A5", "ukuran = 16"};
+        QTest::newRow("A5 landscape, 20 pt, to PDF") << a5wide << tall << int(Report::PdfFile);
+        QTest::newRow("A5 landscape, 20 pt, preview") << a5wide << tall << int(Report::Preview);
+        QTest::newRow("A4 landscape, wide margins, to PDF")
+            << QStringList{"arah = mendatar", "tepi = 50", "ukuran = 14"} << tall << int(Report::PdfFile);
+        QTest::newRow("A5, 16 pt: amounts wider than their column, to PDF") << a5big << narrow << int(Report::PdfFile);
+        QTest::newRow("A5, 16 pt: amounts wider than their column, preview") << a5big << narrow << int(Report::Preview);
+    }
+    void slipsThatDoNotFitAreRefused()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, problem);
+        QFETCH(int, destination);
+        Printing t;
+        const QString rpt = t.db.folder() + QStringLiteral("/GajiKaryawan.rpt");
+        writeTemplate(rpt, settings);
+        ui::FakeDialogs fake;
+        Report r(nullptr);
+        r.setReportFileName(rpt);
+        r.setSelectionFormula(cetakFormula("1", "2"));
+        r.setDestination(destination);
+        r.setOutputFileName(t.pdf());
+        r.setAction(Report::Run);
+        QCOMPARE(fake.messages.size(), 1);
+        const QString text = fake.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Template laporan tidak dapat dipakai:\n") + QDir::toNativeSeparators(rpt)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(problem), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ukuran")) && text.contains(QStringLiteral("kertas")), qPrintable(text));
+        QCOMPARE(fake.last().icon, ui::Icon::Exclamation);
+        QVERIFY(!QFile::exists(t.pdf()));
+        QVERIFY(!r.previewWindow());
+    }
+
+    // Whatever the template's paper and size, every word stands on its page
+    // and none is printed over another: a label too long for its place is
+    // shortened before it reaches its amount.
+    void noTextOverprintsAnother_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<bool>("shortened"); // some label of an amount had to be shortened
+        QTest::newRow("as shipped") << QStringList{} << false;
+        QTest::newRow("14 pt") << QStringList{"ukuran = 14"} << true;
+        QTest::newRow("20 pt") << QStringList{"ukuran = 20"} << true;
+        QTest::newRow("A5, 12 pt") << QStringList{"kertas = A5", "ukuran = 12"} << true;
+        QTest::newRow("A5 landscape, 11 pt") << QStringList{"kertas = A5", "arah = mendatar", "ukuran = 11"} << true;
+        QTest::newRow("Letter, no frame, no gap")
+            << QStringList{"kertas = Letter", "bingkai = tidak", "jarak_slip = 0", "tepi = 0"} << false;
+    }
+    void noTextOverprintsAnother()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(bool, shortened);
+        Printing t;
+        // Long names and the widest amounts a slip expects.
+        for (int k = 0; k < 4; ++k) {
+            Slip s = makeSlip(60 + k, QStringLiteral("0%1").arg(k), QStringLiteral("12/31/04"));
+            s.nama = QStringLiteral("Raden Mas Pegawai Dengan Nama Yang Sangat Panjang Sekali %1").arg(k);
+            for (QString &a : s.amounts)
+                a = k % 2 ? QStringLiteral("999999999") : QStringLiteral("12345678,25");
+            t.add(s);
+        }
+        const QString rpt = t.db.folder() + QStringLiteral("/GajiKaryawan.rpt");
+        writeTemplate(rpt, settings);
+        ui::FakeDialogs fake;
+        Report r(nullptr);
+        QVERIFY2(t.run(r, QString()), qPrintable(r.errorString()));
+
+        const QList<PdfPage> pages = pdfWords(t.pdf());
+        QCOMPARE(pages.size(), r.lastPageCount());
+        for (const PdfPage &page : pages) {
+            const QRectF sheet = QRectF(QPointF(0, 0), page.size).adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (int i = 0; i < page.words.size(); ++i) {
+                const PdfWord &a = page.words.at(i);
+                QVERIFY2(sheet.contains(a.box), qPrintable(a.text));
+                for (int j = i + 1; j < page.words.size(); ++j) {
+                    const PdfWord &b = page.words.at(j);
+                    const QRectF both = a.box.intersected(b.box);
+                    // Boxes of one line touch at most; a real overprint
+                    // covers a good part of a character.
+                    QVERIFY2(both.width() < 1.0 || both.height() < 0.3 * std::min(a.box.height(), b.box.height()),
+                             qPrintable(QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text)));
+                }
+            }
+        }
+        // Whatever was shortened, every amount is there in full.
+        const QString text = pdfText(t.pdf());
+        bool whole = true;
+        for (const QString &label : kLabels)
+            whole = whole && text.contains(label);
+        QCOMPARE(!whole, shortened);
+        QCOMPARE(text.count(QStringLiteral("999.999.999")), 2 * 22);
+        QCOMPARE(text.count(QStringLiteral("12.345.678,25")), 2 * 22);
     }
 
     void theComponentsInterface()

@@ -1,0 +1,155 @@
+#include "report/SlipIndex.h"
+
+#include "data/Koneksi.h"
+#include "data/Tabel.h"
+#include "report/SlipSource.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace report {
+
+QString SlipIndex::idStatement(const SelectionFormula &formula)
+{
+    const QString where = formula.whereClause().isEmpty() ? QString() : QStringLiteral(" where ") + formula.whereClause();
+    return QStringLiteral("select rowid, [NoInduk], [Tanggal] from %1%2 order by [NoInduk]")
+        .arg(data::tabel::GajiPegawai().nama, where);
+}
+
+SlipIndex::~SlipIndex()
+{
+    close();
+}
+
+void SlipIndex::close()
+{
+    if (m_inTransaction && m_cn)
+        m_cn->db().rollback(); // nothing was written: only the snapshot ends
+    m_inTransaction = false;
+    m_cn = nullptr;
+    m_rowids.clear();
+}
+
+bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
+{
+    close();
+    if (!formula.isValid()) {
+        m_error = data::DbError::other(formula.errorString());
+        return false;
+    }
+    m_cn = &cn;
+    // The first read inside the transaction fixes what every later fetch sees.
+    m_inTransaction = m_cn->db().transaction();
+
+    QSqlQuery q;
+    if (!m_cn->prepare(q, data::Perintah(idStatement(formula), formula.values()))) {
+        m_error = m_cn->lastError();
+        close();
+        return false;
+    }
+    q.setForwardOnly(true);
+    if (!q.exec()) {
+        m_error = data::DbError::from(q.lastError());
+        close();
+        return false;
+    }
+
+    // One number's rows at a time, sorted by date, as SlipSource prints them.
+    struct Entry {
+        qint64 rowid;
+        QString tanggal;
+    };
+    QVector<Entry> group;
+    QString number;
+    auto flush = [&] {
+        std::stable_sort(group.begin(), group.end(),
+                         [](const Entry &a, const Entry &b) { return SlipSource::printsBefore(a.tanggal, b.tanggal); });
+        for (const Entry &e : group)
+            m_rowids << e.rowid;
+        group.clear();
+    };
+    while (q.next()) {
+        const QString no = q.value(1).toString();
+        if (!group.isEmpty() && no != number)
+            flush();
+        number = no;
+        group << Entry{q.value(0).toLongLong(), q.value(2).toString()};
+    }
+    if (q.lastError().isValid()) {
+        m_error = data::DbError::from(q.lastError());
+        close();
+        return false;
+    }
+    flush();
+    m_rowids.squeeze();
+    m_error = {};
+    return true;
+}
+
+bool SlipIndex::rows(int first, int n, QVector<QStringList> *out)
+{
+    out->clear();
+    if (!m_cn) {
+        m_error = data::DbError::other(QStringLiteral("SlipIndex is not open"));
+        return false;
+    }
+    first = std::max(0, first);
+    const int last = std::min(count(), first + std::max(0, n)); // one past
+    if (first >= last)
+        return true;
+
+    const data::TableLayout &t = data::tabel::GajiPegawai();
+    QStringList cols;
+    for (const QString &c : t.kolom)
+        cols << QLatin1Char('[') + c + QLatin1Char(']');
+    QStringList marks;
+    QVariantList ids;
+    for (int i = first; i < last; ++i) {
+        marks << QStringLiteral("?");
+        ids << m_rowids.at(i);
+    }
+    QSqlQuery q;
+    const QString sql = QStringLiteral("select rowid, %1 from %2 where rowid in (%3)")
+                            .arg(cols.join(QLatin1Char(',')), t.nama, marks.join(QLatin1Char(',')));
+    if (!m_cn->prepare(q, data::Perintah(sql, ids))) {
+        m_error = m_cn->lastError();
+        return false;
+    }
+    q.setForwardOnly(true);
+    if (!q.exec()) {
+        m_error = data::DbError::from(q.lastError());
+        return false;
+    }
+    QHash<qint64, QStringList> byId;
+    while (q.next()) {
+        QStringList row;
+        row.reserve(t.kolom.size());
+        for (int i = 1; i <= t.kolom.size(); ++i) {
+            const QVariant v = q.value(i);
+            row << (v.isNull() ? QString() : v.toString());
+        }
+        byId.insert(q.value(0).toLongLong(), row);
+    }
+    if (q.lastError().isValid()) {
+        m_error = data::DbError::from(q.lastError());
+        return false;
+    }
+    out->reserve(last - first);
+    for (int i = first; i < last; ++i) {
+        const auto it = byId.constFind(m_rowids.at(i));
+        if (it == byId.constEnd()) {
+            // Only a write outside the snapshot could take a row away.
+            m_error = data::DbError::other(QStringLiteral("Baris gaji tidak ditemukan lagi"));
+            out->clear();
+            return false;
+        }
+        *out << *it;
+    }
+    m_error = {};
+    return true;
+}
+
+} // namespace report
