@@ -95,6 +95,21 @@ bool Koneksi::prepare(QSqlQuery &query, const Perintah &perintah)
     return true;
 }
 
+bool Koneksi::select(QSqlQuery &query, const Perintah &perintah)
+{
+    if (!prepare(query, perintah))
+        return false;
+    query.setForwardOnly(true);
+    if (!query.exec()) {
+        m_lastError = DbError::from(query.lastError());
+        if (m_lastError.ok())
+            m_lastError = DbError::other(query.lastError().text());
+        return false;
+    }
+    m_lastError = {};
+    return true;
+}
+
 DbError Koneksi::execute(const Perintah &perintah)
 {
     m_rowsAffected = 0;

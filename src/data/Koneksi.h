@@ -35,6 +35,10 @@ public:
     // returned query is inactive and lastError says why.
     bool prepare(QSqlQuery &query, const Perintah &perintah);
 
+    // Prepares, binds and runs a query whose rows are read once, front to
+    // back. On failure returns false and lastError says why.
+    bool select(QSqlQuery &query, const Perintah &perintah);
+
     // How long a statement waits for another connection's lock before it gives up.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();

@@ -53,13 +53,8 @@ bool Recordset::load()
 {
     m_editing.reset();
     QSqlQuery q;
-    if (!m_cn->prepare(q, m_perintah)) {
+    if (!m_cn->select(q, m_perintah)) {
         m_error = m_cn->lastError();
-        return false;
-    }
-    q.setForwardOnly(true);
-    if (!q.exec()) {
-        m_error = DbError::from(q.lastError());
         return false;
     }
     const QSqlRecord rec = q.record();

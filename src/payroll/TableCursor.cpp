@@ -55,13 +55,8 @@ bool TableCursor::step(const QString &where, const QVariantList &bind, const cha
     QSqlQuery q;
     const QString sql = m_select + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where)
                         + QStringLiteral(" order by rowid ") + QLatin1String(order) + QStringLiteral(" limit 1");
-    if (!m_cn->prepare(q, data::Perintah(sql, bind))) {
+    if (!m_cn->select(q, data::Perintah(sql, bind))) {
         m_error = m_cn->lastError();
-        return false;
-    }
-    q.setForwardOnly(true);
-    if (!q.exec()) {
-        m_error = data::DbError::from(q.lastError());
         return false;
     }
     m_error = {};

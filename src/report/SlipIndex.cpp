@@ -45,14 +45,8 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
     m_inTransaction = m_cn->db().transaction();
 
     QSqlQuery q;
-    if (!m_cn->prepare(q, data::Perintah(idStatement(formula), formula.values()))) {
+    if (!m_cn->select(q, data::Perintah(idStatement(formula), formula.values()))) {
         m_error = m_cn->lastError();
-        close();
-        return false;
-    }
-    q.setForwardOnly(true);
-    if (!q.exec()) {
-        m_error = data::DbError::from(q.lastError());
         close();
         return false;
     }
@@ -114,13 +108,8 @@ bool SlipIndex::rows(int first, int n, QVector<QStringList> *out)
     QSqlQuery q;
     const QString sql = QStringLiteral("select rowid, %1 from %2 where rowid in (%3)")
                             .arg(cols.join(QLatin1Char(',')), t.nama, marks.join(QLatin1Char(',')));
-    if (!m_cn->prepare(q, data::Perintah(sql, ids))) {
+    if (!m_cn->select(q, data::Perintah(sql, ids))) {
         m_error = m_cn->lastError();
-        return false;
-    }
-    q.setForwardOnly(true);
-    if (!q.exec()) {
-        m_error = data::DbError::from(q.lastError());
         return false;
     }
     QHash<qint64, QStringList> byId;

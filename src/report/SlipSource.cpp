@@ -105,14 +105,8 @@ bool SlipSource::rewind()
     m_count = q.value(0).toInt();
     q = QSqlQuery();
 
-    if (!m_cn->prepare(m_query, data::Perintah(selectStatement(m_formula), m_formula.values()))) {
+    if (!m_cn->select(m_query, data::Perintah(selectStatement(m_formula), m_formula.values()))) {
         m_error = m_cn->lastError();
-        finish();
-        return false;
-    }
-    m_query.setForwardOnly(true);
-    if (!m_query.exec()) {
-        m_error = data::DbError::from(m_query.lastError());
         finish();
         return false;
     }
