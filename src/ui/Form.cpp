@@ -46,6 +46,13 @@ bool Form::event(QEvent *e)
     return r;
 }
 
+bool Form::focusNextPrevChild(bool next)
+{
+    if (const QWidget *f = focusWidget(); f && !f->isEnabled())
+        return false; // Qt then clears the focus: keys go to the window itself
+    return QWidget::focusNextPrevChild(next);
+}
+
 std::unique_ptr<data::Koneksi> Form::bukaKoneksi()
 {
     QString pesan;

@@ -37,6 +37,11 @@ protected:
     // Runs every time the window becomes the active window.
     virtual void Form_Activate() {}
     bool event(QEvent *e) override;
+    // A control that holds the focus and is disabled (a button that disables
+    // itself by its own action) does not hand the focus on to the next
+    // control: the window keeps it, so the next key cannot edit a box the user
+    // did not choose.
+    bool focusNextPrevChild(bool next) override;
 
     // Opens the window's own connection to Gaji.mdb. When the file cannot be
     // opened it shows a critical message naming the file and what went wrong,

@@ -1,6 +1,8 @@
 #include "ui/Kunci.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace ui {
@@ -13,14 +15,16 @@ public:
 
     QPointer<QWidget> enterNext;
     bool hasEnter = false;
-    bool digitsOnly = false;
+    SaringKarakter boleh;
     QPointer<QWidget> f7;
     QPointer<QWidget> f6;
     KeyHook hook;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::InputMethod && boleh)
+            return saringInputMethod(watched, static_cast<QInputMethodEvent *>(event));
         if (event->type() == QEvent::KeyPress) {
             auto *e = static_cast<QKeyEvent *>(event);
             if (f7 && e->key() == Qt::Key_F7) {
@@ -31,7 +35,7 @@ protected:
                 pindahFokus(enterNext);
                 return true;
             }
-            if (digitsOnly && isTypedCharacter(e) && !SaringAngka(e))
+            if (boleh && isTypedCharacter(e) && !diterima(e))
                 return true;
             if (hook)
                 return hook(e);
@@ -45,6 +49,42 @@ protected:
         }
         return false;
     }
+
+private:
+    bool diterima(const QKeyEvent *e) const
+    {
+        if (e->key() == Qt::Key_Backspace)
+            return true;
+        const QString t = e->text();
+        if (t.isEmpty())
+            return false;
+        for (const QChar c : t)
+            if (!boleh(c))
+                return false;
+        return true;
+    }
+
+    // Text an input method commits reaches the box without a key press:
+    // the refused characters are taken out of it, the rest goes on.
+    bool saringInputMethod(QObject *watched, QInputMethodEvent *e)
+    {
+        if (m_resending || e->commitString().isEmpty())
+            return false;
+        QString kept;
+        for (const QChar c : e->commitString())
+            if (boleh(c))
+                kept += c;
+        if (kept == e->commitString())
+            return false;
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+        m_resending = true;
+        QCoreApplication::sendEvent(watched, &filtered);
+        m_resending = false;
+        return true;
+    }
+
+    bool m_resending = false;
 };
 
 KeyRules *rulesOf(QWidget *box)
@@ -107,9 +147,19 @@ void aturEnter(QWidget *box, QWidget *next)
     r->enterNext = next;
 }
 
+bool digitAngka(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+void aturSaring(QWidget *box, SaringKarakter boleh)
+{
+    rulesOf(box)->boleh = std::move(boleh);
+}
+
 void aturSaringAngka(QWidget *box)
 {
-    rulesOf(box)->digitsOnly = true;
+    aturSaring(box, digitAngka);
 }
 
 void aturF7(QWidget *from, QWidget *to)

@@ -28,6 +28,17 @@ bool pindahFokus(QWidget *to);
 // Enter in `box` moves the focus to `next` (when it can take it); the Enter is
 // then used up.
 void aturEnter(QWidget *box, QWidget *next);
+// A character filter: only characters `boleh` accepts, and Backspace, can be
+// typed into `box` (after the Enter step); every other typed character, the
+// control characters included, is dropped. It holds for characters composed by
+// an input method (dead keys, compose sequences) as much as for typed keys.
+// Pasted text is not filtered.
+using SaringKarakter = std::function<bool(QChar)>;
+void aturSaring(QWidget *box, SaringKarakter boleh);
+
+// The digits "0" to "9".
+bool digitAngka(QChar c);
+
 // Only "0" to "9" and Backspace can be typed into `box` (after the Enter step).
 void aturSaringAngka(QWidget *box);
 // F7, when it goes down in `from`, moves the focus to `to`; auto-repeat moves on.

@@ -1,9 +1,11 @@
 // The shared window pieces: keyboard rules, the dialogs service, twips.
 #include "app/Aplikasi.h"
 #include "ui/Dialogs.h"
+#include "ui/Form.h"
 #include "ui/Kunci.h"
 #include "ui/Twips.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,6 +74,71 @@ private slots:
         QCOMPARE(w.a->text(), QStringLiteral("23"));
         QTest::keyClick(w.a, Qt::Key_V, Qt::ControlModifier); // a control character: dropped
         QCOMPARE(w.a->text(), QStringLiteral("23"));
+    }
+
+    // Characters an input method composes (a dead key, a compose sequence)
+    // arrive as committed text, not as key presses: the filter holds for them.
+    void filterHoldsForComposedText_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accented letter") << QStringLiteral("\u00e9") << "1";
+        QTest::newRow("digit through the method") << "5" << "15";
+        QTest::newRow("mixed") << QStringLiteral("2\u00e93x4") << "1234";
+    }
+    void filterHoldsForComposedText()
+    {
+        QFETCH(QString, commit);
+        QFETCH(QString, expected);
+        Chain w;
+        ui::aturSaringAngka(w.a);
+        w.a->setFocus();
+        QTest::keyClicks(w.a, QStringLiteral("1"));
+        QInputMethodEvent e;
+        e.setCommitString(commit);
+        QApplication::sendEvent(w.a, &e);
+        QCOMPARE(w.a->text(), expected);
+    }
+
+    void ownFilterTakesLettersAndDigits()
+    {
+        Chain w;
+        ui::aturSaring(w.a, [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+        w.a->setFocus();
+        QTest::keyClicks(w.a, QStringLiteral("ab-c d.9"));
+        QTest::keyClick(w.a, Qt::Key_Backspace);
+        QCOMPARE(w.a->text(), QStringLiteral("abcd"));
+        QInputMethodEvent e;
+        e.setCommitString(QStringLiteral("\u00e9e"));
+        QApplication::sendEvent(w.a, &e);
+        QCOMPARE(w.a->text(), QStringLiteral("abcde"));
+    }
+
+    // A button that disables itself by its own action keeps the focus from
+    // moving into the next box: the next key reaches the window, not a box.
+    void disabledButtonLeavesTheFocusWithTheWindow()
+    {
+        ui::Form f;
+        auto *box = new QLineEdit(&f);
+        auto *button = new QPushButton(QStringLiteral("Simpan"), &f);
+        auto *after = new QLineEdit(&f);
+        auto *l = new QVBoxLayout(&f);
+        l->addWidget(box);
+        l->addWidget(button);
+        l->addWidget(after);
+        QObject::connect(button, &QPushButton::clicked, button, [button] { button->setEnabled(false); });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(&f, Qt::Key_X);
+        QCOMPARE(after->text(), QString());
+        QCOMPARE(box->text(), QString());
+        // Tab still leads into the window's controls.
+        QTest::keyClick(&f, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() == box || QApplication::focusWidget() == after);
     }
 
     void enterChain()
