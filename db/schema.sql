@@ -2,14 +2,16 @@
 --
 -- The program never creates or alters this structure; db/buat-database.sh (or
 -- the sqlite3 command in the README) creates an empty database from this file.
--- Every value is stored as text, exactly as the windows write it.
+-- Every value is stored as text, exactly as the windows write it. Text keys
+-- compare without regard to letter case (COLLATE NOCASE): "k01" and "K01" are
+-- one employee number, in the keys, in lookups by key and in the saved queries.
 -- Keep one statement per ';' at a line end: the test fixtures split on that.
 
 PRAGMA journal_mode = WAL;
 
 -- Employees, one row per employee number.
 CREATE TABLE DataPegawai (
-    NoInduk   TEXT NOT NULL PRIMARY KEY,
+    NoInduk   TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     Nama      TEXT,
     Jabatan   TEXT,
     Peringkat TEXT,
@@ -22,14 +24,14 @@ CREATE TABLE DataPegawai (
 
 -- Positions and the base salary of each grade.
 CREATE TABLE Jabatan (
-    Peringkat_Gaji TEXT NOT NULL PRIMARY KEY,
+    Peringkat_Gaji TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     Jabatan        TEXT,
     Nilai_gaji     TEXT
 );
 
 -- Allowances of each grade; Jabatan here is the position allowance amount.
 CREATE TABLE Tunjangan (
-    Peringkat_Gaji TEXT NOT NULL PRIMARY KEY,
+    Peringkat_Gaji TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     Transportasi   TEXT,
     Jabatan        TEXT,
     Perumahan      TEXT
@@ -37,20 +39,20 @@ CREATE TABLE Tunjangan (
 
 -- Regions.
 CREATE TABLE Wilayah (
-    Kode_Wilayah TEXT NOT NULL PRIMARY KEY,
+    Kode_Wilayah TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     Nama_Wilayah TEXT
 );
 
 -- Work units.
 CREATE TABLE Unit_Kerja (
-    Kode_Unit   TEXT NOT NULL PRIMARY KEY,
+    Kode_Unit   TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     Nama_UKerja TEXT
 );
 
 -- Payroll rows: one per employee number and payroll date.
 CREATE TABLE Gaji_Pegawai (
-    NoInduk             TEXT NOT NULL,
-    Tanggal             TEXT NOT NULL,
+    NoInduk             TEXT NOT NULL COLLATE NOCASE,
+    Tanggal             TEXT NOT NULL COLLATE NOCASE,
     NamaPegawai         TEXT,
     Gaji_Dasar          TEXT,
     Indek_GajiDasar     TEXT,
@@ -81,7 +83,7 @@ CREATE TABLE Gaji_Pegawai (
 -- The program addresses these columns by position, so their order matters.
 CREATE TABLE login (
     IdLogin  INTEGER PRIMARY KEY AUTOINCREMENT,
-    "User"   TEXT UNIQUE,
+    "User"   TEXT COLLATE NOCASE UNIQUE,
     Sandi    TEXT,
     HakAkses TEXT
 );
@@ -90,16 +92,16 @@ CREATE TABLE login (
 CREATE VIEW Q1 AS
     SELECT p.NoInduk AS NoInduk, j.Nilai_gaji AS Nilai_gaji
     FROM DataPegawai AS p
-    INNER JOIN Jabatan AS j ON j.Peringkat_Gaji = p.Peringkat;
+    INNER JOIN Jabatan AS j ON j.Peringkat_Gaji = p.Peringkat COLLATE NOCASE;
 
 -- Q2: the three allowances of each employee's grade.
 CREATE VIEW Q2 AS
     SELECT p.NoInduk AS NoInduk, t.Perumahan AS Perumahan,
            t.Transportasi AS Transportasi, t.Jabatan AS Jabatan
     FROM DataPegawai AS p
-    INNER JOIN Tunjangan AS t ON t.Peringkat_Gaji = p.Peringkat;
+    INNER JOIN Tunjangan AS t ON t.Peringkat_Gaji = p.Peringkat COLLATE NOCASE;
 
--- Prefix searches ("like 'text%'", which ignores case) over employee names and
--- numbers read these indexes instead of the whole table.
+-- Prefix searches ("like 'text%'", which ignores case) read case-insensitive
+-- indexes instead of the whole table; the keys above serve the searches by
+-- number.
 CREATE INDEX DataPegawai_Nama ON DataPegawai (Nama COLLATE NOCASE);
-CREATE INDEX DataPegawai_NoInduk ON DataPegawai (NoInduk COLLATE NOCASE);

@@ -80,6 +80,9 @@ private slots:
         QCOMPARE(t.name(), QStringLiteral("Budi"));
         QVERIFY(t.rs.findFromFirst(QStringLiteral("[noinduk] = 'A'")));
         QCOMPARE(t.name(), QStringLiteral("Ani"));
+        // An employee number is a key without letter case.
+        QVERIFY(t.rs.findFromFirst(QStringLiteral("NoInduk='b'")));
+        QCOMPARE(t.name(), QStringLiteral("Budi"));
     }
 
     void findWithoutMatchStandsAtEof()
@@ -91,8 +94,7 @@ private slots:
         QVERIFY(t.rs.eof());
         QVERIFY(!t.rs.hasCurrent());
         QCOMPARE(t.name(), QString());
-        // An exact comparison: neither a prefix nor another case matches.
-        QVERIFY(!t.rs.findFromFirst(QStringLiteral("NoInduk='b'")));
+        // A whole-value comparison: a prefix does not match.
         QVERIFY(!t.rs.findFromFirst(QStringLiteral("NoInduk=''")));
         QVERIFY(!t.rs.findFromFirst(QStringLiteral("NamaPegawai='Budi%'")));
         // From eof an arrow lands on the last row.
