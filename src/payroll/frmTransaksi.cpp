@@ -6,6 +6,7 @@
 #include "payroll/AturanGaji.h"
 #include "payroll/Tanggal.h"
 #include "ui/Dialogs.h"
+#include "ui/GridPencarian.h"
 #include "ui/Kunci.h"
 #include "ui/Twips.h"
 
@@ -206,21 +207,10 @@ void frmTransaksi::bangunTampilan()
         lblPencarian->setFont(f);
     }
     ui::letakkan(lblPencarian, 5520, 120, 5640, 300);
-    DataGrid2 = new QTableView(this);
+    // The grade takes what the number and the name leave.
+    DataGrid2 = new ui::GridPencarian(this);
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
     DataGrid2->setAccessibleName(QStringLiteral("PENCARIAN"));
-    DataGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DataGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid2->setAlternatingRowColors(true);
-    DataGrid2->setWordWrap(false);
-    DataGrid2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DataGrid2->verticalHeader()->setDefaultSectionSize(ui::tw(270));
-    DataGrid2->verticalHeader()->setVisible(false);
-    DataGrid2->horizontalHeader()->setHighlightSections(false);
-    // The grade takes what the number and the name leave.
-    DataGrid2->horizontalHeader()->setDefaultSectionSize(ui::tw(900));
-    DataGrid2->horizontalHeader()->setStretchLastSection(true);
     ui::letakkan(DataGrid2, 5520, 405, 5640, 1875);
     m_pencarian = std::make_unique<data::ModelKueri>();
     DataGrid2->setModel(m_pencarian.get());
@@ -474,9 +464,7 @@ void frmTransaksi::cari(const data::Perintah &perintah)
         laporGagal(m_pencarian->lastError());
         return;
     }
-    QHeaderView *h = DataGrid2->horizontalHeader();
-    h->resizeSection(0, ui::tw(1500));
-    h->resizeSection(1, ui::tw(2880));
+    DataGrid2->setLebarKolom({1500, 2880});
 }
 
 void frmTransaksi::DataGrid2_Click(const QModelIndex &index)

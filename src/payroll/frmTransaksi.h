@@ -5,6 +5,7 @@
 #include "data/Perintah.h"
 #include "data/Recordset.h"
 #include "ui/Form.h"
+#include "ui/GridPencarian.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -17,7 +18,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace app {
 class CaptionMarquee;
@@ -42,7 +42,7 @@ public:
     QLineEdit *txtNoInduk = nullptr;
     QPushButton *cbtnProses = nullptr;
     QLabel *lblPencarian = nullptr; // the grid's caption
-    QTableView *DataGrid2 = nullptr;
+    ui::GridPencarian *DataGrid2 = nullptr;
 
     // Income.
     QGroupBox *Frame1 = nullptr;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTableView>
+
+namespace ui {
+
+// The grid of a search: read-only, one whole row selected at a time, rows of
+// one fixed height, no row headers. A click on a row is the pick; the window
+// gives it the model of its own search result.
+class GridPencarian : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GridPencarian(QWidget *parent = nullptr);
+
+    // Widths of the first columns, in twips; the last column takes what the
+    // others leave.
+    void setLebarKolom(const QList<double> &twips);
+};
+
+} // namespace ui
