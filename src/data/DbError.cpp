@@ -4,6 +4,36 @@
 
 namespace data {
 
+QString sebabIndonesia(const QString &sebab)
+{
+    static const struct {
+        const char *inggris;
+        const char *indonesia;
+    } kamus[] = {
+        {"database is locked", "Database sedang dikunci oleh program lain."},
+        {"database table is locked", "Tabel sedang dikunci oleh program lain."},
+        {"database or disk is full", "Disk penuh: data tidak dapat disimpan."},
+        {"file is not a database", "File ini bukan database Gaji."},
+        {"unable to open database file", "File tidak dapat dibuka."},
+        {"disk I/O error", "Terjadi kesalahan baca/tulis disk."},
+        {"database disk image is malformed", "File database rusak."},
+        {"attempt to write a readonly database", "Database hanya dapat dibaca."},
+        {"no such table", "Tabel tidak ada di database."},
+        {"no such column", "Kolom tidak ada di database."},
+        {"UNIQUE constraint failed", "Kunci data sudah ada."},
+        {"NOT NULL constraint failed", "Data kunci tidak boleh kosong."},
+    };
+    for (const auto &k : kamus)
+        if (sebab.contains(QLatin1String(k.inggris), Qt::CaseInsensitive))
+            return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.indonesia), sebab);
+    return sebab;
+}
+
+QString DbError::pesan() const
+{
+    return sebabIndonesia(description);
+}
+
 DbError DbError::from(const QSqlError &e)
 {
     if (e.type() == QSqlError::NoError)

@@ -15,10 +15,18 @@ struct DbError {
     QString description; // the database's own description
 
     bool ok() const { return kind == Kind::None; }
+    // What a user is told: the description in the program's language where it
+    // is one of the failures a user meets, the original beside it.
+    QString pesan() const;
     bool isKeyViolation() const { return kind == Kind::KeyViolation; }
 
     static DbError from(const QSqlError &e);
     static DbError other(const QString &description) { return {Kind::Other, description}; }
 };
+
+// SQLite's own words for the failures a user meets (a locked or full file, a
+// file that is not a database, ...) told in the program's language, followed by
+// the original in brackets; any other text as it is.
+QString sebabIndonesia(const QString &sebab);
 
 } // namespace data

@@ -15,27 +15,6 @@ namespace {
 int g_busyTimeout = 5000;
 int g_counter = 0;
 
-// SQLite's own words for the failures a user meets when opening the file,
-// told in the program's language; the original stays beside it.
-QString sebabIndonesia(const QString &sebab)
-{
-    static const struct {
-        const char *inggris;
-        const char *indonesia;
-    } kamus[] = {
-        {"database is locked", "Database sedang dikunci oleh program lain."},
-        {"file is not a database", "File ini bukan database Gaji."},
-        {"unable to open database file", "File tidak dapat dibuka."},
-        {"disk I/O error", "Terjadi kesalahan baca/tulis disk."},
-        {"database disk image is malformed", "File database rusak."},
-        {"attempt to write a readonly database", "Database hanya dapat dibaca."},
-    };
-    for (const auto &k : kamus)
-        if (sebab.contains(QLatin1String(k.inggris), Qt::CaseInsensitive))
-            return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.indonesia), sebab);
-    return sebab;
-}
-
 QString sqliteError(const QSqlError &e)
 {
     return e.databaseText().isEmpty() ? e.text() : e.databaseText();
