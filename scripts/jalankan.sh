@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/pasang.sh"
-"$root/scripts/bangun.sh"
+"$root/scripts/bangun.sh" gaji # the program only: tests and benchmarks are built by uji.sh
 build=${BUILD_DIR:-$root/build}
 "$root/db/buat-database.sh" "$build/bin/Gaji.mdb"
 exec "$build/bin/gaji"
