@@ -193,10 +193,11 @@ void frmLogin::cmdOK_Click()
         hakses = rs.text(3); // a Null rights string grants nothing
         jalankanProgressBar();
         TerapkanHakAkses();
-        hide();
     } else {
         ui::message(this, QStringLiteral("Password salah"), QString(), ui::Icon::None);
     }
+    // Closing (not hiding first) lets the program end when this was its last
+    // window.
     close();
 }
 

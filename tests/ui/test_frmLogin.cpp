@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
 
@@ -506,7 +507,12 @@ private slots:
         QVERIFY(!app::MDIFrmMain::current());
         QVERIFY(w);
 
-        masuk(w, kNama, kSandi);
+        // The login window was the last one: when it closes, the program ends
+        // (the event loop quits instead of running on with no window).
+        QTimer::singleShot(0, w.data(), [&] { masuk(w, kNama, kSandi); });
+        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        hapusTertunda();
         QVERIFY(fake->messages.isEmpty());
         QVERIFY(!w);
         QVERIFY(!access::hakAksesMasukTerakhir());
