@@ -9,7 +9,21 @@
 
 namespace ui {
 
-Form::Form(QWidget *owner) : QWidget(owner, Qt::Window)
+namespace {
+// A window with an owner stays above it. On X11 Qt tells the window manager
+// whose window it is (WM_TRANSIENT_FOR) for dialogs only, so an owned window is
+// a dialog; it asks for its minimise and maximise buttons itself, which a
+// dialog otherwise goes without.
+Qt::WindowFlags jenisJendela(QWidget *owner)
+{
+    if (!owner)
+        return Qt::Window;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+           | Qt::WindowCloseButtonHint;
+}
+} // namespace
+
+Form::Form(QWidget *owner) : QWidget(owner, jenisJendela(owner))
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }

@@ -7,6 +7,7 @@
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
@@ -237,6 +238,14 @@ private slots:
         QVERIFY(f->isVisible());
         QVERIFY(f->isWindow());
         QCOMPARE(f->parentWidget(), owned ? static_cast<QWidget *>(w) : nullptr);
+        // An owned window stays above its owner: the windowing system is told
+        // whose window it is.
+        QVERIFY(f->windowHandle());
+        QCOMPARE(f->windowHandle()->transientParent(), owned ? w->windowHandle() : nullptr);
+        // On X11 only a dialog carries that hint; it keeps its title-bar buttons.
+        QCOMPARE(f->windowType(), owned ? Qt::Dialog : Qt::Window);
+        if (owned)
+            QVERIFY(f->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     }
 
     void oneInstancePerWindow()
