@@ -558,7 +558,7 @@ void frmTransaksi::dataKosong()
 
 void frmTransaksi::laporGagal(const data::DbError &e)
 {
-    ui::message(this, e.description, QStringLiteral("Provider Error"), ui::Icon::Critical);
+    ui::message(this, e.pesan(), QStringLiteral("Provider Error"), ui::Icon::Critical);
 }
 
 // ---- The rules on the boxes ------------------------------------------------

@@ -205,7 +205,7 @@ bool RegisterForm::Form_Load()
     if (!cn)
         return false;
     if (!rs.open(*cn, data::Perintah(QStringLiteral("select * from %1").arg(m_anggota.tabel->nama)), m_anggota.tabel)) {
-        ui::laporGagalBuka(this, rs.lastError().description);
+        ui::laporGagalBuka(this, data::pesanGagalBuka(cn->path(), rs.lastError().description));
         return false;
     }
     if (rs.recordCount() != 0) {
@@ -338,7 +338,7 @@ void RegisterForm::cmdsimpan_Click()
             return;
         }
         if (!e.ok()) {
-            ui::message(this, e.description, kProviderError, ui::Icon::Exclamation);
+            ui::message(this, e.pesan(), kProviderError, ui::Icon::Exclamation);
             return;
         }
         rs.requery();
@@ -364,7 +364,7 @@ void RegisterForm::cmdubah_Click()
     const data::DbError e =
         cn->execute(data::ubah(m_anggota.tabel->nama, kolom, nilai, m_anggota.kotak.at(0).kolom, kunci));
     if (!e.ok()) {
-        ui::message(this, e.description, kProviderError, ui::Icon::Exclamation);
+        ui::message(this, e.pesan(), kProviderError, ui::Icon::Exclamation);
         return;
     }
     if (cn->rowsAffected() == 0) {
@@ -379,7 +379,7 @@ void RegisterForm::cmdhapus_Click()
     if (rs.recordCount() == 0)
         return;
     if (!rs.deleteCurrent()) {
-        ui::message(this, rs.lastError().description, kProviderError, ui::Icon::Exclamation);
+        ui::message(this, rs.lastError().pesan(), kProviderError, ui::Icon::Exclamation);
         return;
     }
     if (rs.recordCount() != 0)

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -510,7 +512,9 @@ private slots:
             const ui::Message m = fake.messages.at(1);
             QCOMPARE(m.title, QStringLiteral("Provider Error"));
             QCOMPARE(int(m.icon), int(ui::Icon::Exclamation));
-            QCOMPARE(m.text, w->koneksi()->lastError().description);
+            // Told in Indonesian first, the database's own words beside it.
+            QCOMPARE(m.text, w->koneksi()->lastError().pesan());
+            QVERIFY2(m.text.startsWith(QLatin1String("Database hanya dapat dibaca.")), qPrintable(m.text));
             QVERIFY2(m.text.contains(QLatin1String("readonly")), qPrintable(m.text));
             QCOMPARE(isiDb(db, a), expectedRows);
             periksaKondisi(w.get(), sebelum);
@@ -597,8 +601,8 @@ private slots:
             QVERIFY(fake.last().text.contains(QLatin1String("Tidak Ada")));
             QCOMPARE(db.count(a.tabel), 2); // nothing inserted either
         } else {
-            const QString d = w->koneksi()->lastError().description;
-            QVERIFY(!d.isEmpty());
+            const QString d = w->koneksi()->lastError().pesan();
+            QVERIFY(d.startsWith(QLatin1String("Database hanya dapat dibaca.")));
             periksaPesan(fake.last(), d, QStringLiteral("Provider Error"), ui::Icon::Exclamation);
         }
         QCOMPARE(isiDb(db, a), asli);
@@ -815,6 +819,93 @@ private slots:
         main->close();
         QTRY_VERIFY(!app::WindowRegistry::instance().jendela(nama));
         app::WindowRegistry::instance().clear();
+    }
+
+    // The opening query refused (here the table is a view over a table the
+    // file lacks): the message names the file and tells why in Indonesian.
+    void openingQueryRefusedKeepsTheWindowClosed_data() { tambahBarisAnggota(); }
+    void openingQueryRefusedKeepsTheWindowClosed()
+    {
+        QFETCH(QString, nama);
+        const Anggota &a = anggota(nama);
+        fixture::Database db;
+        if (a.tabel == QLatin1String("Jabatan") || a.tabel == QLatin1String("Tunjangan")) {
+            // The saved queries read these tables; they go first.
+            QVERIFY(db.exec(QStringLiteral("drop view Q1")));
+            QVERIFY(db.exec(QStringLiteral("drop view Q2")));
+            QVERIFY(db.exec(QStringLiteral("create view Q1 as select 1 as NoInduk")));
+            QVERIFY(db.exec(QStringLiteral("create view Q2 as select 1 as NoInduk")));
+        }
+        QVERIFY(db.exec(QStringLiteral("drop table %1").arg(a.tabel)));
+        QVERIFY(db.exec(QStringLiteral("create view %1 as select * from Hilang").arg(a.tabel)));
+        ui::FakeDialogs fake;
+        std::unique_ptr<RegisterForm> w(a.buat());
+        QVERIFY(!w->Form_Load());
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.last().title, QStringLiteral("Gaji.mdb"));
+        QCOMPARE(int(fake.last().icon), int(ui::Icon::Critical));
+        QVERIFY2(fake.last().text.contains(QDir::toNativeSeparators(db.path())), qPrintable(fake.last().text));
+        QVERIFY2(fake.last().text.contains(QLatin1String("Tabel tidak ada di database.")), qPrintable(fake.last().text));
+        QVERIFY2(fake.last().text.contains(QLatin1String("no such table")), qPrintable(fake.last().text));
+    }
+
+    // A button that disables itself by its own action (Ubah, Simpan, Hapus
+    // of the last row) leaves the focus with the window: the next key typed
+    // changes no box.
+    void focusStaysWithTheWindowWhenAButtonDisablesItself_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("tombolnya");
+        for (const Anggota &a : semuaAnggota())
+            for (const char *t : {"cmdubah", "cmdhapus", "cmdsimpan"})
+                QTest::newRow(qPrintable(a.nama + QLatin1Char(' ') + QLatin1String(t))) << a.nama << t;
+    }
+    void focusStaysWithTheWindowWhenAButtonDisablesItself()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, tombolnya);
+        const Anggota &a = anggota(nama);
+        fixture::Database db;
+        const bool simpan = tombolnya == QLatin1String("cmdsimpan");
+        isiTabel(db, a, simpan ? 0 : 1);
+        ui::FakeDialogs fake;
+        auto w = buka(a);
+        QVERIFY(w);
+        if (simpan)
+            aturKotak(w.get(), a, a.baru);
+        QPushButton *b = tombol(w.get(), tombolnya.toLatin1().constData());
+        b->setFocus();
+        QTRY_COMPARE(fokus(), tombolnya);
+        QTest::keyClick(b, Qt::Key_Space);
+        if (simpan) // the save asks first, then empties the boxes for the next row
+            QCOMPARE(db.count(a.tabel), 1);
+        QVERIFY(!b->isEnabled() || simpan);
+        if (!b->isEnabled()) {
+            QCOMPARE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(w.get(), Qt::Key_7);
+            QCOMPARE(isiKotak(w.get(), a).join(QString()), QString());
+        }
+    }
+
+    // Characters composed by an input method (a dead key, then a letter) do
+    // not pass the digit filter.
+    void composedCharactersAreFiltered()
+    {
+        const Anggota &a = anggota(QStringLiteral("frmJabatan"));
+        fixture::Database db;
+        auto w = buka(a);
+        QVERIFY(w);
+        auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtPGaji"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QInputMethodEvent e;
+        e.setCommitString(QStringLiteral("\u00e9"));
+        QApplication::sendEvent(box, &e);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        auto *nama = w->findChild<QLineEdit *>(QStringLiteral("txtJabatan")); // free text takes it
+        nama->setFocus();
+        QApplication::sendEvent(nama, &e);
+        QCOMPARE(nama->text(), QStringLiteral("\u00e9"));
     }
 
     void missingDatabaseKeepsTheWindowClosed()
