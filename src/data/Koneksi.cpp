@@ -14,6 +14,7 @@ namespace data {
 namespace {
 int g_busyTimeout = 5000;
 int g_counter = 0;
+bool g_pakaiWal = true;
 
 QString sqliteError(const QSqlError &e)
 {
@@ -51,6 +52,11 @@ void Koneksi::setBusyTimeout(int milliseconds)
 int Koneksi::busyTimeout()
 {
     return g_busyTimeout;
+}
+
+void Koneksi::setPakaiWal(bool pakai)
+{
+    g_pakaiWal = pakai;
 }
 
 bool Koneksi::prepare(QSqlQuery &query, const Perintah &perintah)
@@ -150,6 +156,15 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
         if (!kurang.isEmpty())
             return fail(QCoreApplication::translate("Koneksi", "Tabel atau query tidak ada: %1.")
                             .arg(kurang.join(QStringLiteral(", "))));
+
+        // A file made elsewhere may use a rollback journal, where one window's
+        // open read makes every other window's save wait: it is put into WAL
+        // mode (a lasting setting of the file). A file that cannot have it
+        // stays as it is, and its readers hold no read open between events.
+        if (g_pakaiWal)
+            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        cn->m_wal = q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+                    && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     }
     return cn;
 }

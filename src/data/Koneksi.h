@@ -43,6 +43,16 @@ public:
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();
 
+    // Whether the file is in WAL mode, where a reader holds back no writer.
+    // Outside it (a file that cannot have the write-ahead log) nothing may
+    // keep a read open between events: it would make every other window's
+    // save wait and fail.
+    bool modusWal() const { return m_wal; }
+
+    // Opening puts a writable file into WAL mode. Off only for tests, standing
+    // in for a file that cannot have the log.
+    static void setPakaiWal(bool pakai);
+
 private:
     friend std::unique_ptr<Koneksi> BukaKoneksi(QString *);
     Koneksi(QString connectionName, QString path);
@@ -51,6 +61,7 @@ private:
     QString m_path;
     DbError m_lastError;
     int m_rowsAffected = 0;
+    bool m_wal = false;
 };
 
 // Opens a new connection to Gaji.mdb in the program folder. The file must

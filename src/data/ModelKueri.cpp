@@ -27,6 +27,15 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah)
         m_error = DbError::from(QSqlQueryModel::lastError());
         return false;
     }
+    if (!cn.modusWal()) {
+        // Reading to the end finishes the statement, and its read with it.
+        while (canFetchMore())
+            fetchMore();
+        if (QSqlQueryModel::lastError().isValid()) {
+            m_error = DbError::from(QSqlQueryModel::lastError());
+            return false;
+        }
+    }
     return true;
 }
 

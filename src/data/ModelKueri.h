@@ -11,6 +11,8 @@ class Koneksi;
 
 // The model behind a search grid: it runs a statement and fetches its rows in
 // batches as the grid scrolls, so a grid over a large table opens at once.
+// On a file outside WAL mode it reads every row at once instead, since a
+// statement left open would hold back every other window's writes.
 // A Null column shows as the empty text. It must go before its connection.
 class ModelKueri : public QSqlQueryModel
 {

@@ -21,6 +21,11 @@ bool parseCriterion(const QString &criterion, QString *column, QString *value)
     return true;
 }
 
+QString teksBerkutip(const QString &nilai)
+{
+    return QLatin1Char('\'') + QString(nilai).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 bool Recordset::open(Koneksi &cn, const Perintah &perintah, const TableLayout *tabel)
 {
     close();

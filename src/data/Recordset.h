@@ -117,4 +117,9 @@ private:
 // column optionally in brackets). Returns false when it has another shape.
 bool parseCriterion(const QString &criterion, QString *column, QString *value);
 
+// A value written as a quoted text of a criterion or a formula: between single
+// quotes, a quote inside doubled, so the value is always one literal ("A'1"
+// gives 'A''1').
+QString teksBerkutip(const QString &nilai);
+
 } // namespace data

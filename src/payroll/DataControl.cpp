@@ -135,11 +135,7 @@ bool DataControl::open(std::unique_ptr<data::Koneksi> cn, const data::TableLayou
         return false;
     // The read transaction starts with its first read, which the cursor makes
     // at once: from then on every list and find sees the table as it was.
-    QSqlQuery mode(m_cn->db());
-    const bool wal = mode.exec(QStringLiteral("pragma journal_mode")) && mode.next()
-                     && mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    mode = QSqlQuery();
-    m_snapshot = wal && m_cn->db().transaction();
+    m_snapshot = m_cn->modusWal() && m_cn->db().transaction();
     if (!m_cursor.open(*m_cn, table)) {
         if (why)
             *why = m_cursor.lastError().description;

@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/Lokasi.h"
+#include "data/Recordset.h"
 #include "data/Tabel.h"
 #include "payroll/DataControl.h"
 #include "report/Report.h"
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
+
+#include <algorithm>
 
 namespace payroll {
 
@@ -26,6 +30,9 @@ W *control(QWidget *parent, const char *name)
     return w;
 }
 
+// Employee numbers are twelve characters long.
+constexpr int kPanjangNomor = 12;
+
 QComboBox *numberCombo(QWidget *parent, const char *name)
 {
     auto *c = control<QComboBox>(parent, name);
@@ -34,8 +41,28 @@ QComboBox *numberCombo(QWidget *parent, const char *name)
     // Completing a typed number would walk the whole list of a large table.
     c->setCompleter(nullptr);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(kPanjangNomor);
     c->setMaxVisibleItems(12);
+    // The list shows whole numbers, never with their middle left out.
+    c->view()->setTextElideMode(Qt::ElideNone);
     return c;
+}
+
+// Places a number list and the name box beside it. The list is made as wide
+// as a whole employee number needs in the font in use (wider than its design
+// width where the font is larger); the name box then starts after it.
+void letakkanNomorDanNama(QComboBox *c, QLineEdit *nama)
+{
+    ui::letakkan(c, 120, 555, 1695, 345);
+    ui::letakkan(nama, 1935, 555, 2340, 345);
+    const int perlu = c->minimumSizeHint().width();
+    if (perlu > c->width()) {
+        const int tambah = perlu - c->width();
+        c->resize(perlu, c->height());
+        nama->setGeometry(nama->x() + tambah, nama->y(), std::max(nama->width() - tambah, ui::tw(600)), nama->height());
+    }
+    // The drop-down list at least as wide as a whole number with its scroll bar.
+    c->view()->setMinimumWidth(c->width());
 }
 } // namespace
 
@@ -61,12 +88,12 @@ frmLapGaji::frmLapGaji(QWidget *owner) : ui::Form(owner)
     Label1->setText(QStringLiteral("No_Induk"));
     ui::letakkan(Label1, 120, 300, 1695, 255);
     DataCombo1 = numberCombo(Frame1, "DataCombo1");
-    ui::letakkan(DataCombo1, 120, 555, 1695, 345);
     Label2 = control<QLabel>(Frame1, "Label2");
     Label2->setText(QStringLiteral("Nama"));
-    ui::letakkan(Label2, 1935, 300, 2340, 255);
     Txt_Nama1 = control<QLineEdit>(Frame1, "Txt_Nama1");
-    ui::letakkan(Txt_Nama1, 1935, 555, 2340, 345);
+    letakkanNomorDanNama(DataCombo1, Txt_Nama1);
+    ui::letakkan(Label2, 1935, 300, 2340, 255);
+    Label2->move(Txt_Nama1->x(), Label2->y());
 
     Frame2 = control<QGroupBox>(Frame3, "Frame2");
     Frame2->setTitle(QStringLiteral("Sampai Dengan"));
@@ -75,12 +102,12 @@ frmLapGaji::frmLapGaji(QWidget *owner) : ui::Form(owner)
     Label3->setText(QStringLiteral("No_Induk"));
     ui::letakkan(Label3, 120, 300, 1695, 255);
     DataCombo2 = numberCombo(Frame2, "DataCombo2");
-    ui::letakkan(DataCombo2, 120, 555, 1695, 345);
     Label4 = control<QLabel>(Frame2, "Label4");
     Label4->setText(QStringLiteral("Nama"));
-    ui::letakkan(Label4, 1935, 300, 2340, 255);
     Txt_Nama2 = control<QLineEdit>(Frame2, "Txt_Nama2");
-    ui::letakkan(Txt_Nama2, 1935, 555, 2340, 345);
+    letakkanNomorDanNama(DataCombo2, Txt_Nama2);
+    ui::letakkan(Label4, 1935, 300, 2340, 255);
+    Label4->move(Txt_Nama2->x(), Label4->y());
 
     Ado_Permintaan = control<DataControl>(Frame3, "Ado_Permintaan");
     Ado_Permintaan->setCaption(QStringLiteral("                   Cetak Gaji"));
@@ -148,7 +175,9 @@ void frmLapGaji::resizeEvent(QResizeEvent *e)
 
 QString frmLapGaji::nilai(const QComboBox *combo)
 {
-    return combo->currentText();
+    // One quoted text, whatever was typed: a quote in it is doubled, so the
+    // value can never end the text early and change what is selected.
+    return data::teksBerkutip(combo->currentText());
 }
 
 void frmLapGaji::cariNama(const QComboBox *combo, QLineEdit *nama)
@@ -156,7 +185,7 @@ void frmLapGaji::cariNama(const QComboBox *combo, QLineEdit *nama)
     // Every failure is ignored: a failed search leaves the data control where
     // it stood, and the name of that row (if any) is shown.
     TableCursor &rs = Ado_Permintaan->recordset();
-    rs.findFromFirst(QStringLiteral("NoInduk='") + combo->currentText() + QStringLiteral("'"));
+    rs.findFromFirst(QStringLiteral("NoInduk=") + data::teksBerkutip(combo->currentText()));
     if (rs.hasCurrent())
         nama->setText(rs.text(QStringLiteral("NamaPegawai")));
 }
@@ -173,9 +202,8 @@ void frmLapGaji::DataCombo2_Change()
 
 void frmLapGaji::Cmd_Cetak_Click()
 {
-    const QString formula = QStringLiteral("{ Gaji_Pegawai.NoInduk}>='") + nilai(DataCombo1) + QStringLiteral("'")
-                            + QStringLiteral("and") + QStringLiteral("{Gaji_Pegawai.NoInduk}<='") + nilai(DataCombo2)
-                            + QStringLiteral("'");
+    const QString formula = QStringLiteral("{ Gaji_Pegawai.NoInduk}>=") + nilai(DataCombo1) + QStringLiteral("and")
+                            + QStringLiteral("{Gaji_Pegawai.NoInduk}<=") + nilai(DataCombo2);
     Crp_Permintaan->setSelectionFormula(formula);
     Crp_Permintaan->setDestination(report::Report::Preview); // 2
     Crp_Permintaan->reload();

@@ -1,5 +1,8 @@
 #include "report/AmountFormat.h"
 
+#include "app/Jam.h"
+#include "payroll/Tanggal.h"
+
 #include <QDate>
 
 namespace report {
@@ -58,38 +61,19 @@ QString formatAmount(const QString &stored)
 
 qint64 dateSortKey(const QString &stored)
 {
-    // month, day, year: runs of digits split by anything else.
-    int parts[3] = {0, 0, 0};
-    int lengths[3] = {0, 0, 0};
-    int k = 0;
-    bool inNumber = false;
-    for (const QChar c : stored.trimmed()) {
-        if (c.isDigit() && c.unicode() < 128) {
-            if (!inNumber) {
-                if (k == 3)
-                    return 0;
-                inNumber = true;
-            }
-            if (lengths[k] == 4)
-                return 0;
-            parts[k] = parts[k] * 10 + (c.unicode() - '0');
-            ++lengths[k];
-        } else {
-            if (!inNumber)
-                return 0; // two separators in a row, or text before the month
-            inNumber = false;
-            ++k;
-        }
-    }
-    if (inNumber)
-        ++k;
-    if (k != 3 || lengths[0] > 2 || lengths[1] > 2 || (lengths[2] != 2 && lengths[2] != 4))
-        return 0;
-    int year = parts[2];
-    if (lengths[2] == 2)
-        year += year < 30 ? 2000 : 1900;
-    const QDate d(year, parts[0], parts[1]);
-    return d.isValid() ? d.toJulianDay() : 0;
+    const std::optional<QDate> d = payroll::BacaTanggalGaji(stored, app::hariIni());
+    return d ? d->toJulianDay() : 0;
+}
+
+QString formatPayrollDate(const QString &stored)
+{
+    static const char *const bulan[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    const std::optional<QDate> d = payroll::BacaTanggalGaji(stored, app::hariIni());
+    if (!d)
+        return stored;
+    return QStringLiteral("%1 %2 %3").arg(QString::number(d->day()), QLatin1String(bulan[d->month() - 1]),
+                                          QString::number(d->year()));
 }
 
 } // namespace report

@@ -14,9 +14,14 @@ namespace report {
 QString formatAmount(const QString &stored);
 
 // A key that sorts payroll dates ("m/dd/yy", any separator, also with a
-// four-digit year) by the day they name. A two-digit year below 30 falls in
-// the 2000s, the others in the 1900s. A text that is not such a date gives
-// an invalid key (0), which sorts after every valid one.
+// four-digit year) by the day they name: its Julian day. A two-digit year is
+// placed as the payroll window places it (at most 20 years after today). A
+// text that is not such a date gives an invalid key (0).
 qint64 dateSortKey(const QString &stored);
+
+// A payroll date as a slip prints it, unambiguously and in Indonesian:
+// "1/05/27" prints as "5 Januari 2027". A text that is not such a date prints
+// as it is stored.
+QString formatPayrollDate(const QString &stored);
 
 } // namespace report

@@ -808,7 +808,7 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
     to = std::clamp(to <= 0 ? pages : to, from, pages);
     QPainter p;
     if (!p.begin(printer)) {
-        *error = m_failText.arg(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
+        *error = failText(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
         return false;
     }
     const int per = renderer.slipsPerPage();
@@ -823,23 +823,30 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
             chunkFirst = first;
             if (!m_index.rows(first, per * pagesPerRead, &chunk)) {
                 p.end();
-                *error = m_failText.arg(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().description));
+                *error = failText(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().description));
                 return false;
             }
         }
         rows = chunk.mid(first - chunkFirst, per);
         if (page > from && !printer->newPage()) {
             p.end();
-            *error = m_failText.arg(tr("Halaman baru tidak dapat dimulai."));
+            *error = failText(tr("Halaman baru tidak dapat dimulai."));
             return false;
         }
         renderer.drawPage(p, rows, page, pages);
     }
     if (!p.end()) {
-        *error = m_failText.arg(tr("Halaman tidak dapat diselesaikan."));
+        *error = failText(tr("Halaman tidak dapat diselesaikan."));
         return false;
     }
     return true;
+}
+
+QString PreviewWindow::failText(const QString &why) const
+{
+    // One substitution: neither the file's name nor the reason can be taken
+    // for a place-holder of the other.
+    return m_failFile.isEmpty() ? m_failText.arg(why) : m_failText.arg(m_failFile, why);
 }
 
 bool PreviewWindow::printTo(QPrinter *printer)
@@ -857,6 +864,7 @@ bool PreviewWindow::printTo(QPrinter *printer)
     }
     QString error;
     m_failText = tr("Laporan tidak dapat dicetak:\n%1");
+    m_failFile.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = streamPages(printer, from, to, &error);
     QApplication::restoreOverrideCursor();
@@ -895,7 +903,8 @@ bool PreviewWindow::saveAsPdf(const QString &fileName)
     printer.setCreator(QCoreApplication::applicationName());
     printer.setOutputFileName(fileName);
     QString error;
-    m_failText = tr("Laporan tidak dapat disimpan:\n%1\n\n%2").arg(QDir::toNativeSeparators(fileName), QStringLiteral("%1"));
+    m_failText = tr("Laporan tidak dapat disimpan:\n%1\n\n%2");
+    m_failFile = QDir::toNativeSeparators(fileName);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = streamPages(&printer, 1, 0, &error);
     QApplication::restoreOverrideCursor();

@@ -129,9 +129,11 @@ private:
     void trimCache(const QList<int> &inSight);
     // Draws the pages `from`..`to` of the run onto a printer or PDF writer.
     // `error` is the whole message: a misfit names the template, anything
-    // else stands in m_failText.
+    // else stands in m_failText (with m_failFile, the file written to).
     bool streamPages(QPrinter *printer, int from, int to, QString *error);
+    QString failText(const QString &why) const;
     QString m_failText;
+    QString m_failFile;
     void readFailed(const QString &why);
 
     // Members go in reverse order: the index before the connection it reads.

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 
 namespace report {
 
@@ -54,8 +55,10 @@ double number(const QString &key, const QString &value, double lo, double hi)
 {
     bool ok = false;
     const double v = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || v < lo || v > hi)
-        fault(tr("%1 harus berupa angka dari %2 sampai %3, bukan \"%4\"").arg(key).arg(lo).arg(hi).arg(value));
+    // "nan" and "inf" read as numbers too, and a NaN lies within no range test.
+    if (!ok || !std::isfinite(v) || v < lo || v > hi)
+        fault(tr("%1 harus berupa angka dari %2 sampai %3, bukan \"%4\"")
+                  .arg(key, QString::number(lo), QString::number(hi), value));
     return v;
 }
 
@@ -325,7 +328,7 @@ bool ReportTemplate::parse(const QString &text, QString *error)
             fault(tr("template tidak berisi apa pun untuk dicetak: [kepala], [bagian] dan [total] kosong"));
     } catch (const Fault &f) {
         if (error)
-            *error = lineNo > 0 ? tr("baris %1: %2").arg(lineNo).arg(f.text) : f.text;
+            *error = lineNo > 0 ? tr("baris %1: %2").arg(QString::number(lineNo), f.text) : f.text;
         return false;
     }
     *this = std::move(t);

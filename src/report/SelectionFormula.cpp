@@ -3,6 +3,9 @@
 #include "data/Tabel.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
 
 namespace report {
 
@@ -83,27 +86,49 @@ private:
         return true;
     }
 
+    // A chain of one operator is gathered whole and written once (linear in
+    // its length), flat: "(a or b or c)", not one more pair of parentheses
+    // per operator, which SQLite's parser would refuse after some ninety.
     QString orExpr()
     {
-        QString left = andExpr();
+        QStringList parts{andExpr()};
         for (;;) {
             skipBlanks();
             if (!keyword("or"))
-                return left;
-            left = QStringLiteral("(%1 or %2)").arg(left, andExpr());
+                return chain(parts, QStringLiteral(" or "));
+            parts << andExpr();
         }
     }
 
     QString andExpr()
     {
-        QString left = factor();
+        QStringList parts{factor()};
         for (;;) {
             skipBlanks();
             if (!keyword("and"))
-                return left;
-            left = QStringLiteral("(%1 and %2)").arg(left, factor());
+                return chain(parts, QStringLiteral(" and "));
+            parts << factor();
         }
     }
+
+    static QString chain(const QStringList &parts, const QString &op)
+    {
+        if (parts.size() == 1)
+            return parts.first();
+        if (parts.size() <= kFlatChain)
+            return QLatin1Char('(') + parts.join(op) + QLatin1Char(')');
+        // SQLite also bounds the depth of an expression tree (1000), and a flat
+        // chain of n operands is n deep: a long chain goes in groups of about
+        // the square root of its length, each flat, which keeps it shallow.
+        const int n = int(parts.size());
+        const int size = int(std::ceil(std::sqrt(double(n))));
+        QStringList groups;
+        for (int i = 0; i < n; i += size)
+            groups << QLatin1Char('(') + parts.mid(i, size).join(op) + QLatin1Char(')');
+        return QLatin1Char('(') + groups.join(op) + QLatin1Char(')');
+    }
+
+    static constexpr int kFlatChain = 100;
 
     QString factor()
     {
@@ -288,9 +313,7 @@ QString SelectionFormula::errorMessage() const
     if (isValid())
         return QString();
     return tr("Rumus seleksi tidak dapat dibaca: %1 (karakter ke-%2).\n\nRumus: %3")
-        .arg(m_error)
-        .arg(m_errorPos)
-        .arg(m_formula);
+        .arg(m_error, QString::number(m_errorPos), m_formula);
 }
 
 } // namespace report

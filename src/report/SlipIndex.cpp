@@ -2,7 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "data/Tabel.h"
-#include "report/SlipSource.h"
+#include "report/AmountFormat.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -17,6 +17,17 @@ QString SlipIndex::idStatement(const SelectionFormula &formula)
     const QString where = formula.whereClause().isEmpty() ? QString() : QStringLiteral(" where ") + formula.whereClause();
     return QStringLiteral("select rowid, [NoInduk], [Tanggal] from %1%2 order by [NoInduk]")
         .arg(data::tabel::GajiPegawai().nama, where);
+}
+
+bool SlipIndex::printsBefore(const QString &a, const QString &b)
+{
+    const qint64 ka = dateSortKey(a);
+    const qint64 kb = dateSortKey(b);
+    if ((ka == 0) != (kb == 0))
+        return kb == 0;
+    if (ka != kb)
+        return ka < kb;
+    return ka == 0 && a < b;
 }
 
 SlipIndex::~SlipIndex()
@@ -42,7 +53,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
     }
     m_cn = &cn;
     // The first read inside the transaction fixes what every later fetch sees.
-    m_inTransaction = m_cn->db().transaction();
+    m_inTransaction = m_cn->modusWal() && m_cn->db().transaction();
 
     QSqlQuery q;
     if (!m_cn->select(q, data::Perintah(idStatement(formula), formula.values()))) {
@@ -51,7 +62,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
         return false;
     }
 
-    // One number's rows at a time, sorted by date, as SlipSource prints them.
+    // One number's rows at a time, sorted by date.
     struct Entry {
         qint64 rowid;
         QString tanggal;
@@ -60,7 +71,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
     QString number;
     auto flush = [&] {
         std::stable_sort(group.begin(), group.end(),
-                         [](const Entry &a, const Entry &b) { return SlipSource::printsBefore(a.tanggal, b.tanggal); });
+                         [](const Entry &a, const Entry &b) { return printsBefore(a.tanggal, b.tanggal); });
         for (const Entry &e : group)
             m_rowids << e.rowid;
         group.clear();

@@ -12,16 +12,18 @@ class Koneksi;
 
 namespace report {
 
-// The payroll rows a report prints, identified once and read a few at a time:
-// for a preview that draws only the pages it shows. Opening reads the rowids
-// of the selected rows in printing order (the order of SlipSource: NoInduk as
-// text, then Tanggal by the day it names), streaming through the selection
-// without holding its rows; afterwards any run of rows is fetched by rowid.
+// The payroll rows a report prints, identified once and read a few at a time,
+// by the preview (only the pages it shows) and the direct output alike.
+// Opening reads the rowids of the selected rows in printing order (NoInduk as
+// text, then Tanggal by the day it names: printsBefore), streaming through the
+// selection without holding its rows; afterwards any run of rows is fetched by
+// rowid.
 //
-// It opens a read transaction on its connection and keeps it until it is
-// closed, so every fetch sees the table as it was when the rows were
-// identified, whatever other windows write meanwhile (in WAL mode a reader
-// blocks no writer).
+// In WAL mode it opens a read transaction on its connection and keeps it until
+// it is closed, so every fetch sees the table as it was when the rows were
+// identified, whatever other windows write meanwhile (a reader there blocks no
+// writer). Outside WAL mode a held read would block every other window's
+// writes, so each fetch reads the table as it is then.
 class SlipIndex
 {
 public:
@@ -47,6 +49,13 @@ public:
 
     // The statement that identifies the rows (only fixed pieces).
     static QString idStatement(const SelectionFormula &formula);
+
+    // The print order within one number: whether a row dated `a` prints
+    // before one dated `b`. By the day each payroll date names (read as the
+    // payroll window writes it, two-digit years placed by its rule); dates
+    // that cannot be read after those, by their text; otherwise neither (the
+    // database's order stays).
+    static bool printsBefore(const QString &a, const QString &b);
 
 private:
     data::Koneksi *m_cn = nullptr;

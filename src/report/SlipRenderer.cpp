@@ -1,5 +1,6 @@
 #include "report/SlipRenderer.h"
 
+#include "data/Tabel.h"
 #include "report/AmountFormat.h"
 #include "report/SlipSource.h"
 
@@ -22,6 +23,8 @@ const QColor kInk(0x1a, 0x1a, 0x1a);
 const QColor kRule(0x80, 0x80, 0x80);
 const QColor kBand(0xe6, 0xe6, 0xe6);
 const QColor kTotalBand(0xd0, 0xd0, 0xd0);
+// Where the payroll date stands in a row (table order).
+const int kKolomTanggal = int(data::tabel::GajiPegawai().kolom.indexOf(QStringLiteral("Tanggal")));
 
 QPageSize pageSizeFor(const ReportTemplate &t)
 {
@@ -524,7 +527,12 @@ void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
     p.setPen(kInk);
     m_background.text.draw(p);
     m_values.clear();
-    layOut(&row, &p);
+    // The payroll date prints unambiguously ("5 Januari 2027"); what is
+    // stored stays as it is.
+    QStringList shown = row;
+    if (shown.size() > kKolomTanggal)
+        shown[kKolomTanggal] = formatPayrollDate(shown.at(kKolomTanggal));
+    layOut(&shown, &p);
     m_values.draw(p);
     p.translate(0, -top);
 }

@@ -142,6 +142,8 @@ private slots:
         QTest::newRow("row after the sum") << "jumlah = A | Jumlah_Gaji\nbaris = B | Premi" << "baris 8: baris berdiri setelah jumlah";
         QTest::newRow("column out of range") << "kolom = 5" << "baris 7: kolom harus berupa angka dari 1 sampai 4";
         QTest::newRow("column not whole") << "kolom = 1.5" << "baris 7: kolom harus bilangan bulat";
+        QTest::newRow("column not a number") << "kolom = nan" << "baris 7: kolom harus berupa angka dari 1 sampai 4, bukan \"nan\"";
+        QTest::newRow("column infinite") << "kolom = inf" << "baris 7: kolom harus berupa angka dari 1 sampai 4";
         QTest::newRow("empty section") << "[bagian]\njudul = Kosong" << "blok [bagian] \"Kosong\" tidak berisi baris atau jumlah";
     }
     void faultsNameTheLineAndTheProblem()
@@ -165,6 +167,9 @@ private slots:
         QTest::newRow("orientation") << "[halaman]\narah = miring" << "baris 2: arah harus \"tegak\" atau \"mendatar\"";
         QTest::newRow("font size") << "[halaman]\nukuran = besar" << "baris 2: ukuran harus berupa angka dari 5 sampai 20";
         QTest::newRow("margin too big") << "[halaman]\ntepi = 80" << "baris 2: tepi harus berupa angka dari 0 sampai 50";
+        QTest::newRow("font size not a number") << "[halaman]\nukuran = nan" << "baris 2: ukuran harus berupa angka dari 5 sampai 20, bukan \"nan\"";
+        QTest::newRow("space infinite") << "[halaman]\njarak_slip = -inf" << "baris 2: jarak_slip harus berupa angka dari 0 sampai 50";
+        QTest::newRow("a place-holder in the value") << "[halaman]\nukuran = %1%2" << "baris 2: ukuran harus berupa angka dari 5 sampai 20, bukan \"%1%2\"";
         QTest::newRow("frame") << "[halaman]\nbingkai = mungkin" << "baris 2: bingkai harus \"ya\" atau \"tidak\"";
         QTest::newRow("footer placeholder") << "[halaman]\nkaki = {NoInduk}" << "baris 2: kaki halaman hanya mengenal {halaman}";
         QTest::newRow("header placeholder") << "[kepala]\njudul = {Alamat}" << "baris 2: kolom \"{Alamat}\" tidak ada";

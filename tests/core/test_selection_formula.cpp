@@ -2,6 +2,7 @@
 // rows it selects from Gaji_Pegawai (compared as text, sorted for printing).
 #include "Fixture.h"
 
+#include "app/Jam.h"
 #include "data/Koneksi.h"
 #include "report/AmountFormat.h"
 #include "report/SelectionFormula.h"
@@ -34,6 +35,10 @@ class TestSelectionFormula : public QObject
     Q_OBJECT
 
 private slots:
+    // Two-digit payroll years are placed relative to today.
+    void init() { app::setSekarang(QDateTime(QDate(2026, 12, 12), QTime(9, 0))); }
+    void cleanup() { app::setSekarang(QDateTime()); }
+
     void parses_data()
     {
         QTest::addColumn<QString>("formula");
@@ -274,7 +279,7 @@ private slots:
     {
         const SelectionFormula f = SelectionFormula::parse(cetakFormula("A'' or 1=1 --", "Z"));
         QVERIFY(f.isValid());
-        for (const QString &sql : {SlipSource::selectStatement(f), SlipSource::countStatement(f)}) {
+        for (const QString &sql : {SlipIndex::idStatement(f)}) {
             QVERIFY2(!sql.contains(QLatin1String("1=1")), qPrintable(sql));
             QVERIFY2(!sql.contains(QLatin1Char('\'')), qPrintable(sql));
             QVERIFY2(sql.contains(QLatin1String("where ([NoInduk] >= ? and [NoInduk] <= ?)")), qPrintable(sql));
@@ -316,7 +321,9 @@ private slots:
         QTest::addColumn<QString>("later");
         QTest::newRow("month before day") << "5/08/04" << "12/01/04";
         QTest::newRow("across a year") << "12/31/03" << "1/01/04";
-        QTest::newRow("two-digit years below 30 are 20xx") << "1/01/99" << "1/01/04";
+        QTest::newRow("two-digit years as the payroll window reads them") << "1/01/99" << "1/01/04";
+        QTest::newRow("twenty years ahead is still ahead") << "1/01/45" << "1/01/46";
+        QTest::newRow("beyond that, the last century") << "1/01/47" << "1/01/99";
         QTest::newRow("four-digit year") << "1/01/2003" << "1/01/04";
         QTest::newRow("other separator") << "5-08-04" << "5.09.04";
     }
@@ -327,6 +334,98 @@ private slots:
         QVERIFY(dateSortKey(earlier) > 0);
         QVERIFY(dateSortKey(later) > 0);
         QVERIFY(dateSortKey(earlier) < dateSortKey(later));
+    }
+
+    // One rule for two-digit years, the payroll window's: from 2030 on, a
+    // payroll of '31 is the newest, not one of 1931.
+    void slipsOfOneNumberKeepTheirOrderFrom2030()
+    {
+        app::setSekarang(QDateTime(QDate(2031, 6, 1), QTime(9, 0)));
+        fixture::Database db;
+        for (const char *tgl : {"5/01/31", "12/01/29", "1/01/30"})
+            QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QStringLiteral("7"), QLatin1String(tgl))));
+        auto cn = data::BukaKoneksi();
+        SlipSource source;
+        QVERIFY(source.open(*cn, SelectionFormula::parse(QString())));
+        QStringList order, row;
+        while (source.next(&row))
+            order << row.at(1);
+        QCOMPARE(order, (QStringList{"12/01/29", "1/01/30", "5/01/31"}));
+        QCOMPARE(formatPayrollDate(QStringLiteral("5/01/31")), QStringLiteral("1 Mei 2031"));
+    }
+
+    void payrollDatesPrintInWords_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("January 2027, not 1 May") << "1/05/27" << "5 Januari 2027";
+        QTest::newRow("last century") << "12/31/99" << "31 Desember 1999";
+        QTest::newRow("four-digit year") << "8/17/2004" << "17 Agustus 2004";
+        QTest::newRow("other separator") << "5-08-04" << "8 Mei 2004";
+        QTest::newRow("not a date, as stored") << "xx" << "xx";
+        QTest::newRow("no such day, as stored") << "2/30/04" << "2/30/04";
+        QTest::newRow("empty") << "" << "";
+    }
+    void payrollDatesPrintInWords()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, printed);
+        QCOMPARE(formatPayrollDate(stored), printed);
+    }
+
+    // Long chains of one operator: flat SQL that SQLite takes, read in time
+    // proportional to their length.
+    void longChainsRun_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("op");
+        QTest::newRow("93 or") << 93 << "or";
+        QTest::newRow("200 or") << 200 << "or";
+        QTest::newRow("2000 or") << 2000 << "or";
+        QTest::newRow("20000 or") << 20000 << "or";
+        QTest::newRow("5000 and") << 5000 << "and";
+    }
+    void longChainsRun()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, op);
+        fixture::Database db;
+        for (const char *no : {"1", "7", "9"})
+            QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QLatin1String(no), QStringLiteral("1/01/04"))));
+        QStringList parts;
+        for (int i = 0; i < n; ++i)
+            parts << (op == QLatin1String("or") ? QStringLiteral("{NoInduk}='%1'").arg(i * 7 % 10)
+                                                : QStringLiteral("{NoInduk}<>'%1'").arg(i % 5 + 10));
+        const SelectionFormula f = SelectionFormula::parse(parts.join(QLatin1Char(' ') + op + QLatin1Char(' ')));
+        QVERIFY2(f.isValid(), qPrintable(f.errorMessage()));
+        QCOMPARE(f.values().size(), n);
+        // No comparison sits deeper than two pairs of parentheses.
+        int depth = 0, deepest = 0;
+        for (const QChar c : f.whereClause()) {
+            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+            deepest = std::max(deepest, depth);
+        }
+        QVERIFY2(deepest <= 2, qPrintable(QString::number(deepest)));
+        auto cn = data::BukaKoneksi();
+        SlipSource source;
+        QVERIFY2(source.open(*cn, f), qPrintable(source.lastError().description));
+        QCOMPARE(source.count(), op == QLatin1String("or") ? 3 : 3);
+    }
+
+    void aShortChainIsWrittenFlat()
+    {
+        const SelectionFormula f = SelectionFormula::parse(QStringLiteral("{NoInduk}='a' or {NoInduk}='b' or {NoInduk}='c'"));
+        QCOMPARE(f.whereClause(), QStringLiteral("([NoInduk] = ? or [NoInduk] = ? or [NoInduk] = ?)"));
+    }
+
+    // The message of a formula that cannot be read carries the formula as it
+    // stands, place-holders and all.
+    void theErrorMessageShowsTheFormulaAsItStands()
+    {
+        const SelectionFormula f = SelectionFormula::parse(QStringLiteral("{NoInduk}='1' %1%2"));
+        QVERIFY(!f.isValid());
+        QCOMPARE(f.errorMessage(), QStringLiteral("Rumus seleksi tidak dapat dibaca: sisa rumus tidak dimengerti: "
+                                                  "\"%1%2\" (karakter ke-15).\n\nRumus: {NoInduk}='1' %1%2"));
     }
 
     void unreadableDatesHaveNoKey_data()

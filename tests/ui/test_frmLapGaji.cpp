@@ -2,6 +2,8 @@
 // lookups, and what Cetak hands to the report component.
 #include "Fixture.h"
 
+#include "data/Koneksi.h"
+
 #include "app/Aplikasi.h"
 #include "app/WindowRegistry.h"
 #include "payroll/DataControl.h"
@@ -12,6 +14,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -38,8 +42,11 @@ QVariantList payrollRow(const QString &noInduk, const QString &tanggal, const QS
     return v;
 }
 
-QString cetakFormula(const QString &first, const QString &last)
+// The formula Cetak builds: each number one quoted text, a quote in it doubled.
+QString cetakFormula(QString first, QString last)
 {
+    first.replace(QLatin1Char('\''), QStringLiteral("''"));
+    last.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QStringLiteral("{ Gaji_Pegawai.NoInduk}>='") + first + QStringLiteral("'and{Gaji_Pegawai.NoInduk}<='") + last
            + QStringLiteral("'");
 }
@@ -267,21 +274,56 @@ private slots:
         QVERIFY2(c.size() == 3 && c.at(2).toInt() == c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
     }
 
-    // Outside WAL mode a held read would make every other window's save wait
-    // and fail: there the data control reads the live table instead.
+    // Outside WAL mode (a file that cannot have the log) a held read would make
+    // every other window's save wait and fail: there the data control reads
+    // the live table, its lists read to the end at once, and the preview holds
+    // no read between events. The other connection here does not wait at all.
     void aDatabaseNotInWalModeNeverHoldsWritesBack()
     {
+        data::Koneksi::setPakaiWal(false);
+        struct Pulihkan {
+            ~Pulihkan() { data::Koneksi::setPakaiWal(true); }
+        } pulihkan;
         Setup s(false);
         const QList<QVariantList> mode = s.db.rows(QStringLiteral("pragma journal_mode = delete"));
         QCOMPARE(mode.value(0).value(0).toString(), QStringLiteral("delete"));
+        QVERIFY(s.db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < 1000; ++i)
+            s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QString::number(5000 + i).toLatin1().constData(),
+                                                                   "1/01/04", "Banyak"));
+        QVERIFY(s.db.exec(QStringLiteral("commit")));
+        QVERIFY(s.db.exec(QStringLiteral("pragma busy_timeout = 0")));
+
         s.show();
         QVERIFY(!s.w->Ado_Permintaan->isSnapshot());
-        QElapsedTimer t;
-        t.start();
+        QCOMPARE(s.w->DataCombo1->count(), 1007);
         QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Dua Lagi' where NoInduk = '2'")));
-        QVERIFY(t.elapsed() < 2000);
         s.pick(s.w->DataCombo1, 0);
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua Lagi"));
+
+        // The preview of many slips stays open while another window writes.
+        s.type(s.w->DataCombo1, QStringLiteral("5000"));
+        s.type(s.w->DataCombo2, QStringLiteral("5999"));
+        s.w->Cmd_Cetak->click();
+        QVERIFY2(s.fake.messages.isEmpty(), qPrintable(s.fake.last().text));
+        QVERIFY(s.preview());
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 1000);
+        QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Lain' where NoInduk = '5500'")));
+        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '1'")));
+        s.closePreview();
+    }
+
+    // A file made elsewhere with a rollback journal is put into WAL mode when
+    // a window opens it.
+    void aFileWithARollbackJournalIsPutIntoWalMode()
+    {
+        Setup s(false);
+        QCOMPARE(s.db.rows(QStringLiteral("pragma journal_mode = delete")).value(0).value(0).toString(),
+                 QStringLiteral("delete"));
+        s.show();
+        QVERIFY(s.w->Ado_Permintaan->isSnapshot());
+        s.db.rows(QStringLiteral("select count(*) from Gaji_Pegawai")); // reads the file's header afresh
+        QCOMPARE(s.db.rows(QStringLiteral("pragma journal_mode")).value(0).value(0).toString(), QStringLiteral("wal"));
     }
 
     void pickingANumberShowsItsName()
@@ -323,20 +365,73 @@ private slots:
         QVERIFY(s.fake.messages.isEmpty());
     }
 
-    void aFailedSearchShowsTheRowTheDataControlStandsOn()
+    // A quote typed into a list is part of the number looked up: a number no
+    // row holds leaves the data control past its last row and the name as it
+    // was; a number that holds a quote is found.
+    void aNumberWithAQuoteIsLookedUpAsItStands()
     {
-        Setup s;
+        Setup s(false);
+        s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("A'1", "1/01/04", "Petik"));
+        s.show();
         s.pick(s.w->DataCombo1, 4); // 3: the fifth row
-        QTest::mouseClick(s.w->Ado_Permintaan->nextButton(), Qt::LeftButton);
-        QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Dua Baru"));
-        // A lone quote makes the criterion unreadable: the search fails, the
-        // data control stays, and its row's name is shown. No message.
-        s.type(s.w->DataCombo2, QStringLiteral("'"));
-        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Dua Baru"));
-        QTest::mouseClick(s.w->Ado_Permintaan->previousButton(), Qt::LeftButton);
-        s.w->DataCombo1->lineEdit()->setText(QStringLiteral("O'Brien"));
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tiga"));
+        s.w->DataCombo1->lineEdit()->setText(QStringLiteral("'"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tiga"));
+        QVERIFY(s.w->Ado_Permintaan->recordset().eof());
+        s.w->DataCombo2->lineEdit()->setText(QStringLiteral("O'Brien"));
+        QCOMPARE(s.w->Txt_Nama2->text(), QString());
+        s.w->DataCombo2->lineEdit()->setText(QStringLiteral("A'1"));
+        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Petik"));
         QVERIFY(s.fake.messages.isEmpty());
+    }
+
+    // Cetak puts each typed number into the formula as one quoted text: a
+    // number holding a quote prints its own rows, and text that reads like
+    // more formula selects nothing beyond the range.
+    void aTypedNumberIsAlwaysOneText_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a quote in the number") << "A'1" << "A'1" << 1;
+        QTest::newRow("formula typed into the list") << "1" << "1' or {NoInduk}<>'" << 1;
+        QTest::newRow("a lone quote") << "'" << "'" << 0;
+    }
+    void aTypedNumberIsAlwaysOneText()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(int, rows);
+        Setup s(false);
+        s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("A'1", "1/01/04", "Petik"));
+        s.show();
+        s.type(s.w->DataCombo1, first);
+        s.type(s.w->DataCombo2, last);
+        s.w->Cmd_Cetak->click();
+        QVERIFY2(s.fake.messages.isEmpty(), qPrintable(s.fake.last().text));
+        QCOMPARE(s.w->Crp_Permintaan->selectionFormula(), cetakFormula(first, last));
+        QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), rows);
+    }
+
+    // Twelve-character numbers show whole in the box and in its list.
+    void wholeNumbersShowInTheLists()
+    {
+        Setup s(false);
+        for (const char *no : {"197003150002", "197003150012"})
+            s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(no, "1/01/04", "Panjang"));
+        s.show();
+        for (QComboBox *c : {s.w->DataCombo1, s.w->DataCombo2}) {
+            QCOMPARE(c->view()->textElideMode(), Qt::ElideNone);
+            for (const QString &no : {QStringLiteral("197003150002"), QStringLiteral("888888888888")}) {
+                c->setEditText(no);
+                QLineEdit *e = c->lineEdit();
+                const int need = e->fontMetrics().horizontalAdvance(no) + 2 * 2; // the text's margins
+                QVERIFY2(need <= e->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: %2 > %3").arg(no).arg(need).arg(e->contentsRect().width())));
+                QVERIFY(c->view()->width() >= need || c->view()->minimumWidth() >= need);
+            }
+            QVERIFY(c->geometry().right() < (c == s.w->DataCombo1 ? s.w->Txt_Nama1 : s.w->Txt_Nama2)->geometry().left());
+        }
     }
 
     void theArrowsMoveTheDataControlOnly()
@@ -416,7 +511,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::newRow("template missing") << "template" << "Template laporan tidak ditemukan:\n%1";
-        QTest::newRow("a quote in a number") << "quote" << "Rumus seleksi tidak dapat dibaca:";
+        QTest::newRow("a template number that is no number") << "nan" << "ukuran harus berupa angka";
     }
     void problemsAtCetakAreToldAndTheWindowStaysUsable()
     {
@@ -425,10 +520,18 @@ private slots:
         Setup s;
         s.pick(s.w->DataCombo1, 2);
         s.pick(s.w->DataCombo2, 0);
-        if (fault == QLatin1String("template"))
+        if (fault == QLatin1String("template")) {
             QVERIFY(QFile::rename(s.rpt(), s.rpt() + QStringLiteral(".away")));
-        else
-            s.type(s.w->DataCombo1, QStringLiteral("O'Brien"));
+        } else {
+            QVERIFY(QFile::copy(s.rpt(), s.rpt() + QStringLiteral(".away")));
+            QFile f(s.rpt());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QString t = QString::fromUtf8(f.readAll());
+            f.close();
+            t.replace(QRegularExpression(QStringLiteral("\\n *ukuran *=[^\\n]*")), QStringLiteral("\nukuran = nan"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(t.toUtf8());
+        }
         s.w->Cmd_Cetak->click();
         QCOMPARE(s.fake.messages.size(), 1);
         if (message.contains(QLatin1String("%1")))
@@ -438,10 +541,8 @@ private slots:
         QVERIFY(s.w && s.w->isVisible());
 
         // Put right, the next Cetak prints.
-        if (fault == QLatin1String("template"))
-            QVERIFY(QFile::rename(s.rpt() + QStringLiteral(".away"), s.rpt()));
-        else
-            s.pick(s.w->DataCombo1, 2);
+        QFile::remove(s.rpt());
+        QVERIFY(QFile::rename(s.rpt() + QStringLiteral(".away"), s.rpt()));
         s.w->Cmd_Cetak->click();
         QCOMPARE(s.fake.messages.size(), 1);
         QVERIFY(s.preview());

@@ -5,6 +5,7 @@
 #include "app/Aplikasi.h"
 #include "data/Tabel.h"
 #include "report/PreviewWindow.h"
+#include "report/AmountFormat.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
 
@@ -232,11 +233,15 @@ private slots:
         QCOMPARE(blocks.size(), expected.size());
         QCOMPARE(text.count(QStringLiteral("Jumlah Total Gaji")), expected.size());
         const QRegularExpression no(QStringLiteral("No\\. Induk : (\\S+)"));
-        const QRegularExpression tgl(QStringLiteral("Tanggal\\s+: (\\S+)"));
-        QStringList got;
+        // The payroll date prints in words ("5 Januari 2004" for 1/05/04).
+        const QRegularExpression tgl(QStringLiteral("Tanggal\\s+: (\\d+ \\S+ \\d{4})"));
+        QStringList got, shown;
         for (const QString &b : blocks)
             got << no.match(b).captured(1) + QLatin1Char(' ') + tgl.match(b).captured(1);
-        QCOMPARE(got, expected);
+        for (const QString &e : expected)
+            shown << e.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')
+                         + report::formatPayrollDate(e.section(QLatin1Char(' '), 1));
+        QCOMPARE(got, shown);
         for (int i = 0; i < blocks.size(); ++i) {
             const QStringList key = expected.at(i).split(QLatin1Char(' '));
             verifySlip(QStringLiteral("PT. Ardenta (Persero) Unit Keltrasi") + blocks.at(i), t.find(key.at(0), key.at(1)));
