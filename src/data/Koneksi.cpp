@@ -112,6 +112,32 @@ DbError Koneksi::execute(const Perintah &perintah)
     return m_lastError;
 }
 
+namespace {
+// Opens the QSQLITE connection `name` on an existing file, never creating one.
+bool bukaFile(const QString &name, const QString &absolutePath, QSqlError *error)
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // mode=rw: open an existing file only, never create one.
+    d.setDatabaseName(QUrl::fromLocalFile(absolutePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout));
+    if (d.open())
+        return true;
+    if (error)
+        *error = d.lastError();
+    return false;
+}
+} // namespace
+
+std::unique_ptr<Koneksi> Koneksi::bukaPembaca() const
+{
+    const QString name = QStringLiteral("gaji-%1").arg(++g_counter);
+    std::unique_ptr<Koneksi> cn(new Koneksi(name, m_path));
+    if (!bukaFile(name, QFileInfo(m_path).absoluteFilePath(), nullptr))
+        return nullptr;
+    cn->m_wal = m_wal;
+    return cn;
+}
+
 std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
 {
     const QString path = databasePath();
@@ -130,13 +156,10 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
     const QString name = QStringLiteral("gaji-%1").arg(++g_counter);
     std::unique_ptr<Koneksi> cn(new Koneksi(name, path));
     {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // mode=rw: open an existing file only, never create one.
-        d.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                          + QStringLiteral("?mode=rw"));
-        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout));
-        if (!d.open())
-            return fail(sqliteError(d.lastError()));
+        QSqlError error;
+        if (!bukaFile(name, info.absoluteFilePath(), &error))
+            return fail(sqliteError(error));
+        QSqlDatabase d = cn->db();
 
         // Reading the schema proves that the file is a database and not locked
         // away, and that everything the windows need is there.

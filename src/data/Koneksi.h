@@ -53,6 +53,14 @@ public:
     // in for a file that cannot have the log.
     static void setPakaiWal(bool pakai);
 
+    // A further connection to the same file, for a reader that keeps its
+    // statement open between events (a grid fetching its rows as it
+    // scrolls). Such a statement holds a read, and the snapshot that goes
+    // with it, on its connection: on a connection of its own it neither keeps
+    // the window's later searches on that old snapshot nor stops the window's
+    // own writes. nullptr when the file cannot be opened again.
+    std::unique_ptr<Koneksi> bukaPembaca() const;
+
 private:
     friend std::unique_ptr<Koneksi> BukaKoneksi(QString *);
     Koneksi(QString connectionName, QString path);

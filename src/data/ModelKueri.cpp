@@ -8,11 +8,28 @@
 
 namespace data {
 
-bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah)
+ModelKueri::ModelKueri(QObject *parent) : QSqlQueryModel(parent) {}
+
+ModelKueri::~ModelKueri()
 {
+    clear(); // the statement goes before its connection
+}
+
+bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDiKoneksi)
+{
+    // The old statement ends first: on the same connection it would keep the
+    // new one on its old snapshot.
+    clear();
+    Koneksi *baca = &cn;
+    if (!bacaDiKoneksi) {
+        if (!m_pembaca || m_pembaca->path() != cn.path())
+            m_pembaca = cn.bukaPembaca();
+        if (m_pembaca)
+            baca = m_pembaca.get();
+    }
     QSqlQuery q;
-    if (!cn.prepare(q, perintah)) {
-        m_error = cn.lastError();
+    if (!baca->prepare(q, perintah)) {
+        m_error = baca->lastError();
         clear();
         return false;
     }

@@ -5,6 +5,8 @@
 
 #include <QSqlQueryModel>
 
+#include <memory>
+
 namespace data {
 
 class Koneksi;
@@ -14,13 +16,20 @@ class Koneksi;
 // On a file outside WAL mode it reads every row at once instead, since a
 // statement left open would hold back every other window's writes.
 // A Null column shows as the empty text. It must go before its connection.
+//
+// It reads over a connection of its own to the file of `cn`, opened with its
+// first statement: its open statement then keeps neither the window's other
+// reads on an old snapshot nor the window's writes waiting. Given
+// `bacaDiKoneksi`, it reads over `cn` itself (inside a transaction the caller
+// keeps open, for one snapshot shared with the caller's other reads).
 class ModelKueri : public QSqlQueryModel
 {
     Q_OBJECT
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    explicit ModelKueri(QObject *parent = nullptr);
+    ~ModelKueri() override;
 
-    bool setStatement(Koneksi &cn, const Perintah &perintah);
+    bool setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDiKoneksi = false);
     const DbError &lastError() const { return m_error; }
     void clearRows() { clear(); }
 
@@ -32,6 +41,7 @@ public:
 
 private:
     DbError m_error;
+    std::unique_ptr<Koneksi> m_pembaca; // before the model's query goes: cleared in the destructor
 };
 
 } // namespace data

@@ -144,14 +144,14 @@ QString TulisAngka(double nilai)
     while (digit.size() > 1 && digit.endsWith(QLatin1Char('0')))
         digit.chop(1);
 
+    // From 1E+15 on an amount has no plain decimal form of fifteen digits;
+    // it is written empty, like an overflow, so that no row stores it.
+    if (pangkat >= 15)
+        return QString();
+
     const QString desimal = QLocale().decimalPoint();
     QString hasil;
-    if (pangkat >= 15) {
-        hasil = digit.left(1);
-        if (digit.size() > 1)
-            hasil += desimal + digit.mid(1);
-        hasil += QStringLiteral("E+") + QStringLiteral("%1").arg(pangkat, 2, 10, QLatin1Char('0'));
-    } else if (pangkat >= 0) {
+    if (pangkat >= 0) {
         const int nUtuh = pangkat + 1;
         if (digit.size() <= nUtuh) {
             hasil = digit + QString(nUtuh - digit.size(), QLatin1Char('0'));

@@ -26,9 +26,9 @@ std::optional<double> BacaAngkaKetat(const QString &teks);
 // Writes a computed amount: plain decimal notation rounded to at most 15
 // significant digits, no thousands separators, no trailing zeros, the regional
 // decimal separator only when a fraction remains, "-" before a negative
-// number. From 1E+15 on (after rounding) the exponent form is written, such as
-// 1E+15 or 1.23456789012346E+15. A value that is not finite (an overflow of
-// the sums) gives the empty text.
+// number. From 1E+15 on (after rounding) there is no such form: the empty text
+// is written, as for a value that is not finite (an overflow of the sums), so
+// that no payroll row stores such an amount.
 QString TulisAngka(double nilai);
 
 } // namespace payroll

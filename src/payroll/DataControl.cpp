@@ -156,7 +156,7 @@ QAbstractItemModel *DataControl::listModel(const QString &column)
     if (sql.isEmpty())
         return nullptr;
     auto *m = new data::ModelKueri;
-    m->setStatement(*m_cn, data::Perintah(sql));
+    m->setStatement(*m_cn, data::Perintah(sql), true); // inside the data control's snapshot
     m_lists.insert(key, m);
     return m;
 }

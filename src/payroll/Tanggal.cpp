@@ -5,6 +5,147 @@
 namespace payroll {
 namespace {
 
+// A date text as the readers below take it: digits of any script as 0 to 9,
+// and the invisible direction and joining marks some locales put between the
+// fields left out.
+QString bersihkan(const QString &teks)
+{
+    QString r;
+    r.reserve(teks.size());
+    // By code point: some scripts' digits lie outside the basic plane.
+    for (const char32_t c : teks.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format)
+            continue;
+        if (QChar::isDigit(c) && QChar::digitValue(c) >= 0)
+            r += QChar(u'0' + QChar::digitValue(c));
+        else
+            r += QString::fromUcs4(&c, 1);
+    }
+    return r.trimmed();
+}
+
+bool pemisahLonggar(QChar c)
+{
+    return c.isSpace() || c.isPunct() || c.isSymbol();
+}
+
+int bulanDariNama(const QString &nama, const QLocale &loc);
+std::optional<int> tahun(const QString &t, const QDate &hariIni);
+
+// Reads `teks` by the locale's own short-date format: every form that locale
+// writes (native digits, month names, words such as "г." around the fields)
+// reads back. Separators between the fields may be any punctuation or blank.
+std::optional<QDate> menurutFormat(const QString &teksAsli, const QLocale &loc, const QDate &hariIni)
+{
+    const QString f = loc.dateFormat(QLocale::ShortFormat);
+    const QString t = bersihkan(teksAsli);
+    int i = 0;
+    int hari = -1, bulan = -1;
+    std::optional<int> thn;
+
+    auto lewatiPemisah = [&] {
+        while (i < t.size() && pemisahLonggar(t.at(i)))
+            ++i;
+    };
+    // A literal of the format: its letters must stand in the text (any case);
+    // its blanks and punctuation are separators like any other.
+    auto cocok = [&](const QString &lit) {
+        for (const QChar c : bersihkan(lit)) {
+            if (pemisahLonggar(c)) {
+                lewatiPemisah();
+                continue;
+            }
+            lewatiPemisah();
+            if (i >= t.size() || t.at(i).toCaseFolded() != c.toCaseFolded())
+                return false;
+            ++i;
+        }
+        return true;
+    };
+    auto angka = [&](int paling) {
+        lewatiPemisah();
+        const int awal = i;
+        while (i < t.size() && i - awal < paling && t.at(i) >= u'0' && t.at(i) <= u'9')
+            ++i;
+        return t.mid(awal, i - awal);
+    };
+    auto kata = [&] {
+        lewatiPemisah();
+        const int awal = i;
+        while (i < t.size() && (t.at(i).isLetter() || t.at(i).isMark()))
+            ++i;
+        return t.mid(awal, i - awal);
+    };
+
+    for (int k = 0; k < f.size();) {
+        const QChar c = f.at(k);
+        if (c == u'\'') {
+            QString lit;
+            int j = k + 1;
+            for (; j < f.size(); ++j) {
+                if (f.at(j) == u'\'') {
+                    if (j + 1 < f.size() && f.at(j + 1) == u'\'') {
+                        lit += u'\'';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                lit += f.at(j);
+            }
+            k = j + 1;
+            if (!cocok(lit))
+                return std::nullopt;
+            continue;
+        }
+        if (c == u'd' || c == u'M' || c == u'y') {
+            int n = 0;
+            while (k < f.size() && f.at(k) == c) {
+                ++k;
+                ++n;
+            }
+            if (c == u'd' && n <= 2) {
+                const QString v = angka(2);
+                if (v.isEmpty())
+                    return std::nullopt;
+                hari = v.toInt();
+            } else if (c == u'd') { // the name of the weekday: read, not checked
+                if (kata().isEmpty())
+                    return std::nullopt;
+            } else if (c == u'M' && n <= 2) {
+                const QString v = angka(2);
+                if (v.isEmpty())
+                    return std::nullopt;
+                bulan = v.toInt();
+            } else if (c == u'y' && n <= 2) {
+                // A year written with four digits where the form has two is
+                // read whole, unless another number follows without a break.
+                const bool rapat = k < f.size() && (f.at(k) == u'd' || f.at(k) == u'M');
+                thn = tahun(angka(rapat ? 2 : 4), hariIni);
+            } else if (c == u'M') {
+                bulan = bulanDariNama(kata(), loc);
+                if (i < t.size() && t.at(i) == u'.')
+                    ++i;
+                if (bulan == 0)
+                    return std::nullopt;
+            } else {
+                thn = tahun(angka(4), hariIni);
+            }
+            continue;
+        }
+        if (!cocok(QString(c)))
+            return std::nullopt;
+        ++k;
+    }
+    lewatiPemisah();
+    if (i != t.size() || hari < 0 || bulan < 0 || !thn)
+        return std::nullopt;
+    const QDate d(*thn, bulan, hari);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
 struct Bagian {
     QString teks;
     bool angka = false; // digits, or else a word (a month's name)
@@ -71,18 +212,20 @@ std::optional<QList<Bagian>> potong(const QString &teks)
     return bagian;
 }
 
-// The month a name stands for (1 to 12), in the regional language or in
+// The month a name stands for (1 to 12), in the language of `regional` or in
 // English, long or short, any case; 0 when it names none.
-int bulanDariNama(const QString &nama)
+int bulanDariNama(const QString &nama, const QLocale &regional)
 {
-    for (const QLocale &loc : {QLocale(), QLocale::c()}) {
+    if (nama.isEmpty())
+        return 0;
+    for (const QLocale &loc : {regional, QLocale::c()}) {
         for (int m = 1; m <= 12; ++m) {
             for (auto fmt : {QLocale::LongFormat, QLocale::ShortFormat}) {
                 for (const QString &n : {loc.monthName(m, fmt), loc.standaloneMonthName(m, fmt)}) {
                     QString bersih = n;
                     if (bersih.endsWith(QLatin1Char('.')))
                         bersih.chop(1);
-                    if (!bersih.isEmpty() && bersih.compare(nama, Qt::CaseInsensitive) == 0)
+                    if (!bersih.isEmpty() && bersihkan(bersih).compare(nama, Qt::CaseInsensitive) == 0)
                         return m;
                 }
             }
@@ -176,7 +319,10 @@ std::optional<QDate> BacaTanggalGaji(const QString &teks, const QDate &hariIni)
 
 std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
 {
-    const auto p = potong(teks);
+    // The regional short form first, exactly as the locale writes it.
+    if (const auto d = menurutFormat(teks, QLocale(), hariIni))
+        return d;
+    const auto p = potong(bersihkan(teks));
     if (!p)
         return std::nullopt;
     const QString regional = urutanRegional(QLocale());
@@ -193,7 +339,7 @@ std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
     if (kata >= 0) {
         // A month's name: of the two numbers, a long one is the year;
         // otherwise the regional order of day and year decides.
-        const int bulan = bulanDariNama(p->at(kata).teks);
+        const int bulan = bulanDariNama(p->at(kata).teks, QLocale());
         if (bulan == 0)
             return std::nullopt;
         QStringList angka;

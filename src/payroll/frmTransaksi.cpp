@@ -137,9 +137,12 @@ double tataFrame(QGroupBox *frame, const QList<Baris> &baris, const Baris &jumla
 
 data::Perintah satuNomor(const QString &sumber, const QString &nomor)
 {
-    // A whole-number lookup: "like" without a wildcard, only the first row read.
+    // A whole-number lookup: "like" without a wildcard, only the first row
+    // read. The row whose number equals the text comes before any row that
+    // only matches it as a pattern: "A_1" is A_1, not A01.
     data::Perintah p = data::cariLike(QStringLiteral("*"), sumber, QStringLiteral("NoInduk"), nomor, false);
-    p.sql += QStringLiteral(" limit 1");
+    p.sql += QStringLiteral(" order by (NoInduk = ? collate nocase) desc limit 1");
+    p.nilai << nomor;
     return p;
 }
 
@@ -493,6 +496,7 @@ void frmTransaksi::DataGrid2_Click(const QModelIndex &index)
 void frmTransaksi::kosongkanHasilProses()
 {
     m_nomorDiproses.clear();
+    m_namaDiproses.clear();
     for (QLineEdit *k : {txtGajiDasar, txtIGDasar, txtIPensiunan, txtJumlahGaji, txtTRumah, txtTTransport, txtTJabatan,
                          txtBahanPokok, txtWiduan, txtJmlTunjangan, Text9, Text10, txtTglMasuk, Text13, Text14})
         k->clear();
@@ -511,8 +515,8 @@ void frmTransaksi::cbtnProses_Click()
         return laporGagal(rs.lastError());
     if (rs.eof())
         return dataKosong();
-    if (rs.isNull(QStringLiteral("Nilai_gaji")))
-        return;
+    // A field without a value reads as the empty text, and the filling goes
+    // on: the boxes it leaves empty keep Simpan from storing the row.
     const QString nomorQ1 = rs.text(kolomNomor);
     txtGajiDasar->setText(rs.text(QStringLiteral("Nilai_gaji")));
 
@@ -523,24 +527,28 @@ void frmTransaksi::cbtnProses_Click()
         return dataKosong();
     for (const auto &[kolom, kotak] : {std::pair{QStringLiteral("Perumahan"), txtTRumah},
                                        std::pair{QStringLiteral("Transportasi"), txtTTransport},
-                                       std::pair{QStringLiteral("Jabatan"), txtTJabatan}}) {
-        if (rs1.isNull(kolom))
-            return;
+                                       std::pair{QStringLiteral("Jabatan"), txtTJabatan}})
         kotak->setText(rs1.text(kolom));
-    }
 
     // 3. The entry date.
     if (!rs2.open(*cn, satuNomor(QStringLiteral("DataPegawai"), nomor)))
         return laporGagal(rs2.lastError());
     if (rs2.eof())
         return dataKosong();
-    if (rs2.isNull(QStringLiteral("TglMasuk")))
-        return;
     txtTglMasuk->setText(rs2.text(QStringLiteral("TglMasuk")));
+    // The processed employee's own name, the one Simpan stores with the row.
+    m_namaDiproses = rs2.text(QStringLiteral("Nama"));
+    txtNama->setText(m_namaDiproses);
 
-    // 4 to 6. Staple food and long service end quietly on their own failures.
+    // 4 to 6. Staple food ends quietly on its own failures; an entry date that
+    // cannot be read is told, and the bonus box stays empty.
     HitungBahanPokok();
-    HitungWiduan();
+    if (!HitungWiduan()) {
+        ui::message(this,
+                    QStringLiteral("Tanggal masuk pegawai tidak dapat dibaca: \"%1\"\nWiduan tidak dapat dihitung.")
+                        .arg(txtTglMasuk->text()),
+                    kPerhatian, ui::Icon::Exclamation);
+    }
     HitungTunjangan();
 
     // A number typed with "%" or "_", or in another case, can match another
@@ -575,26 +583,23 @@ void frmTransaksi::HitungBahanPokok()
 {
     if (!cn || !rs.open(*cn, satuNomor(QStringLiteral("DataPegawai"), txtNoInduk->text())) || rs.eof())
         return;
-    if (rs.isNull(QStringLiteral("Status")))
-        return;
     Text9->setText(rs.text(QStringLiteral("Status")));
-    if (rs.isNull(QStringLiteral("Anak")))
-        return;
     Text10->setText(rs.text(QStringLiteral("Anak")));
     if (const std::optional<QString> b = payroll::HitungBahanPokok(Text9->text(), Text10->text()))
         txtBahanPokok->setText(*b);
 }
 
-void frmTransaksi::HitungWiduan()
+bool frmTransaksi::HitungWiduan()
 {
     const HasilWiduan h =
         payroll::HitungWiduan(txtTglKeluar->text(), txtTglMasuk->text(), txtGajiDasar->text(), app::hariIni());
     if (!h.tanggalTerbaca)
-        return;
+        return false;
     Text13->setText(h.selisihTahun);
     Text14->setText(h.selisihBulan);
     if (h.widuan)
         txtWiduan->setText(*h.widuan);
+    return true;
 }
 
 void frmTransaksi::HitungTunjangan()
@@ -648,7 +653,8 @@ void frmTransaksi::cmdsimpan_Click()
             return;
         }
     }
-    if (txtNoInduk->text().isEmpty() || txtNoInduk->text() != m_nomorDiproses) {
+    // Employee numbers compare without regard to letter case, as the keys do.
+    if (txtNoInduk->text().isEmpty() || txtNoInduk->text().compare(m_nomorDiproses, Qt::CaseInsensitive) != 0) {
         // Name the number that was processed, so that a number typed in
         // another case or with a pattern can be put right.
         const QString pesan = m_nomorDiproses.isEmpty()
@@ -664,7 +670,9 @@ void frmTransaksi::cmdsimpan_Click()
         return;
     }
 
-    QVariantList nilai{txtNoInduk->text(), txtTglKeluar->text(), txtNama->text()};
+    // The row is the processed employee's: the number as the register holds
+    // it, and the name Proses read with it.
+    QVariantList nilai{m_nomorDiproses, txtTglKeluar->text(), m_namaDiproses};
     for (QLineEdit *k : jumlah)
         nilai << k->text();
     const data::TableLayout &t = data::tabel::GajiPegawai();

@@ -103,8 +103,10 @@ public:
     data::ModelKueri *modelPencarian() const { return m_pencarian.get(); }
     app::CaptionMarquee *marquee() const { return m_marquee; }
     // The employee number the last complete Proses computed (empty after a
-    // Proses that stopped early); Simpan stores only that number's row.
+    // Proses that stopped early) and that employee's name; Simpan stores only
+    // that number's row, with that name.
     QString nomorDiproses() const { return m_nomorDiproses; }
+    QString namaDiproses() const { return m_namaDiproses; }
 
     // Event handlers.
     void txtNama_KeyUp();
@@ -122,7 +124,8 @@ public:
     // The payroll rules on the window's boxes.
     void HitungGaji();
     void HitungBahanPokok();
-    void HitungWiduan();
+    // False when a date cannot be read (nothing is written then).
+    bool HitungWiduan();
     void HitungTunjangan();
     void HitungPotongan();
     void HitungTotalGaji();
@@ -152,6 +155,7 @@ private:
 
     app::CaptionMarquee *m_marquee = nullptr;
     QString m_nomorDiproses;
+    QString m_namaDiproses;
     bool m_sudahTampil = false;
 };
 

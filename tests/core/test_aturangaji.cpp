@@ -60,12 +60,14 @@ private slots:
         QTest::newRow("15 significant digits") << "titik" << 123456789.123456789 << "123456789.123457";
         QTest::newRow("largest plain") << "titik" << 999999999999999.0 << "999999999999999";
         QTest::newRow("1E14 plain") << "titik" << 1e14 << "100000000000000";
-        QTest::newRow("rounds up to 1E+15") << "titik" << 999999999999999.9 << "1E+15";
-        QTest::newRow("1E+15") << "titik" << 1e15 << "1E+15";
-        QTest::newRow("exponent with digits") << "titik" << 1234567890123456.0 << "1.23456789012346E+15";
-        QTest::newRow("exponent, comma") << "koma" << 1234567890123456.0 << "1,23456789012346E+15";
-        QTest::newRow("negative exponent form") << "titik" << -1e15 << "-1E+15";
-        QTest::newRow("three-digit exponent") << "titik" << 1e100 << "1E+100";
+        // No plain form of fifteen digits: written empty, so no row stores it.
+        QTest::newRow("rounds up to 1E+15: empty") << "titik" << 999999999999999.9 << "";
+        QTest::newRow("1E+15: empty") << "titik" << 1e15 << "";
+        QTest::newRow("sixteen digits: empty") << "titik" << 1234567890123456.0 << "";
+        QTest::newRow("sixteen digits, comma: empty") << "koma" << 1234567890123456.0 << "";
+        QTest::newRow("negative beyond: empty") << "titik" << -1e15 << "";
+        QTest::newRow("1.0000000000075E+17: empty") << "titik" << 1.0000000000075e17 << "";
+        QTest::newRow("far beyond: empty") << "titik" << 1e100 << "";
         QTest::newRow("overflow") << "titik" << std::numeric_limits<double>::infinity() << "";
         QTest::newRow("not a number") << "titik" << std::numeric_limits<double>::quiet_NaN() << "";
     }
@@ -385,6 +387,30 @@ private slots:
         QLocale::setDefault(::lokal(lokal));
         const std::optional<QDate> d = BacaTanggalMasuk(teks, QDate(2004, 5, 8));
         QCOMPARE(d.value_or(QDate()), tanggal);
+    }
+
+    // Every locale's own short form reads back: native digits, month names,
+    // words around the fields (bg_BG "1.03.85 г."), marks of writing direction.
+    void everyLocaleReadsItsOwnShortForm()
+    {
+        QStringList gagal;
+        const QList<QLocale> semua =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(semua.size() > 300);
+        for (const QLocale &loc : semua) {
+            QLocale::setDefault(loc);
+            QString empat = loc.dateFormat(QLocale::ShortFormat);
+            if (!empat.contains(QLatin1String("yyyy")))
+                empat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+            for (const QDate d : {QDate(1985, 3, 1), QDate(2004, 6, 18), QDate(1999, 12, 31), QDate(2010, 1, 5)}) {
+                for (const QString &teks : {loc.toString(d, QLocale::ShortFormat), loc.toString(d, empat)}) {
+                    if (BacaTanggalMasuk(teks, QDate(2026, 12, 12)).value_or(QDate()) != d)
+                        gagal << QStringLiteral("%1 \"%2\"").arg(loc.name(), teks);
+                }
+            }
+        }
+        QVERIFY2(gagal.isEmpty(), qPrintable(QString::number(gagal.size()) + QStringLiteral(" not read: ")
+                                             + gagal.mid(0, 20).join(QStringLiteral(", "))));
     }
 
     void registerFormRoundTrips_data()

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 
 using payroll::frmTransaksi;
@@ -429,34 +431,43 @@ private slots:
         QCOMPARE(w->txtTotalGaji->text(), QStringLiteral("5554564,08"));
     }
 
+    // A Proses that finds no row says "data kosong"; a field without a value
+    // reads as the empty text and the filling goes on; an entry date that
+    // cannot be read is told. Whatever is left empty keeps Simpan from
+    // storing the row.
     void prosesThatStopsLeavesNoStaleAmounts_data()
     {
         QTest::addColumn<QString>("nomor");
         QTest::addColumn<QStringList>("kotak");
-        QTest::addColumn<bool>("pesan");
+        QTest::addColumn<QString>("pesan"); // the message shown, or none
         const QStringList kosong(10);
         const QString e;
-        QTest::newRow("part of a number") << "P00" << kosong << true;
-        QTest::newRow("no such number") << "X999" << kosong << true;
-        QTest::newRow("empty number") << "" << kosong << true;
-        QTest::newRow("no row of Q1") << "P003" << kosong << true;
-        QTest::newRow("no salary value") << "P008" << kosong << false;
+        const QString dataKosong = QStringLiteral("data kosong");
+        const QString tanggal = QStringLiteral("Tanggal masuk pegawai tidak dapat dibaca: \"%1\"\nWiduan tidak dapat dihitung.");
+        QTest::newRow("part of a number") << "P00" << kosong << dataKosong;
+        QTest::newRow("no such number") << "X999" << kosong << dataKosong;
+        QTest::newRow("empty number") << "" << kosong << dataKosong;
+        QTest::newRow("no row of Q1") << "P003" << kosong << dataKosong;
+        QTest::newRow("no salary value: the allowances still filled")
+            << "P008" << QStringList{e, e, e, e, "3", "1", "2", "150000", "0", "150006"} << e;
         QTest::newRow("no row of Q2")
-            << "P004" << QStringList{"1000000", "180000", "60000", "1240000", e, e, e, e, e, e} << true;
+            << "P004" << QStringList{"1000000", "180000", "60000", "1240000", e, e, e, e, e, e} << dataKosong;
         QTest::newRow("no entry date")
-            << "P005" << QStringList{"1500000", "270000", "90000", "1860000", "100000", "50000", "250000", e, e, e} << false;
+            << "P005" << QStringList{"1500000", "270000", "90000", "1860000", "100000", "50000", "250000", "150000", e, "550000"}
+            << tanggal.arg(QString());
         QTest::newRow("unknown status")
-            << "P006" << QStringList{"1500000", "270000", "90000", "1860000", "100000", "50000", "250000", e, "0", "400000"} << false;
+            << "P006" << QStringList{"1500000", "270000", "90000", "1860000", "100000", "50000", "250000", e, "0", "400000"} << e;
         QTest::newRow("unreadable entry date")
-            << "P007" << QStringList{"1500000", "270000", "90000", "1860000", "100000", "50000", "250000", "150000", e, "550000"} << false;
+            << "P007" << QStringList{"1500000", "270000", "90000", "1860000", "100000", "50000", "250000", "150000", e, "550000"}
+            << tanggal.arg(QStringLiteral("kemarin"));
         QTest::newRow("unreadable base")
-            << "P009" << QStringList{"15oo", e, e, e, "30", "10", "20", "150000", "0", "150060"} << false;
+            << "P009" << QStringList{"15oo", e, e, e, "30", "10", "20", "150000", "0", "150060"} << e;
     }
     void prosesThatStopsLeavesNoStaleAmounts()
     {
         QFETCH(QString, nomor);
         QFETCH(QStringList, kotak);
-        QFETCH(bool, pesan);
+        QFETCH(QString, pesan);
         ui::FakeDialogs fake;
         QVERIFY(buka());
         pilihNomor(QStringLiteral("P001"));
@@ -467,9 +478,9 @@ private slots:
 
         pilihNomor(nomor);
         QCOMPARE(teks(kotakProses(w)), kotak);
-        QCOMPARE(fake.messages.size(), pesan ? 1 : 0);
-        if (pesan) {
-            QCOMPARE(fake.last().text, QStringLiteral("data kosong"));
+        QCOMPARE(fake.messages.size(), pesan.isEmpty() ? 0 : 1);
+        if (!pesan.isEmpty()) {
+            QCOMPARE(fake.last().text, pesan);
             QCOMPARE(fake.last().title, QStringLiteral("Perhatian"));
             QCOMPARE(fake.last().icon, ui::Icon::Exclamation);
         }
@@ -540,6 +551,107 @@ private slots:
         QCOMPARE(db->count(QStringLiteral("Gaji_Pegawai")), 1);
     }
 
+    // Simpan stores the processed employee's number and name, whatever was
+    // typed or picked before: the name comes from the register with Proses.
+    void simpanStoresTheProcessedEmployeesName_data()
+    {
+        QTest::addColumn<QString>("dipilih"); // the name typed and picked first, or none
+        QTest::addColumn<QString>("diketik"); // the number typed then
+        QTest::addColumn<QString>("nomor");   // stored
+        QTest::addColumn<QString>("nama");    // stored
+        QTest::newRow("after another employee was saved") << "Budi S" << "P002" << "P002" << "Siti Aminah";
+        QTest::newRow("in a freshly opened window") << "" << "P002" << "P002" << "Siti Aminah";
+        QTest::newRow("a number in another case") << "" << "p010" << "P010" << "O'Neil";
+        QTest::newRow("an underscore is the number itself") << "" << "A_1" << "A_1" << "Garis Bawah";
+        QTest::newRow("a percent sign is the number itself") << "" << "A%1" << "A%1" << "Persen";
+    }
+    void simpanStoresTheProcessedEmployeesName()
+    {
+        QFETCH(QString, dipilih);
+        QFETCH(QString, diketik);
+        QFETCH(QString, nomor);
+        QFETCH(QString, nama);
+        const QString sql = QStringLiteral("insert into DataPegawai values (?, ?, 'x', ?, 'Islam', 'Laki-laki', 'Kawin', '0', '1/1/1990')");
+        // Sorted before them, A01 and A11 also match "A_1" and "A%1" as patterns.
+        db->exec(sql, {"A01", "Nol Satu", "7"});
+        db->exec(sql, {"A11", "Sebelas", "7"});
+        db->exec(sql, {"A_1", "Garis Bawah", "8"});
+        db->exec(sql, {"A%1", "Persen", "8"});
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        auto simpan = [&] {
+            for (QLineEdit *k : w->kotakJumlah())
+                if (k->text().isEmpty())
+                    QTest::keyClicks(k, QStringLiteral("0"));
+            w->cmdsimpan->click();
+        };
+        if (!dipilih.isEmpty()) {
+            QTest::keyClicks(w->txtNama, dipilih);
+            klikBaris(0);
+            w->cbtnProses->click();
+            simpan();
+            QCOMPARE(db->count(QStringLiteral("Gaji_Pegawai")), 1);
+            w->txtNoInduk->clear();
+        }
+        QTest::keyClicks(w->txtNoInduk, diketik);
+        w->cbtnProses->click();
+        QCOMPARE(w->txtNama->text(), nama);
+        const QString base = nama == QLatin1String("Siti Aminah") || nama == QLatin1String("O'Neil")
+                                     || nama == QLatin1String("Garis Bawah") || nama == QLatin1String("Persen")
+                                 ? QStringLiteral("1234567")
+                                 : QStringLiteral("1500000");
+        QCOMPARE(w->txtGajiDasar->text(), base);
+        fake.clear();
+        simpan();
+        QCOMPARE(fake.messages.size(), 1); // the question only
+        const auto rows = db->rows(QStringLiteral("select NoInduk, NamaPegawai, Gaji_Dasar from Gaji_Pegawai where NamaPegawai = ?"), {nama});
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(0).toString(), nomor);
+        QCOMPARE(rows.at(0).at(1).toString(), nama);
+        QCOMPARE(rows.at(0).at(2).toString(), base);
+    }
+
+    // k01 and K01 are one employee number: the register refuses the second.
+    void anEmployeeNumberIsOneKeyInAnyCase()
+    {
+        QSqlQuery q(db->db());
+        QVERIFY(!q.exec(QStringLiteral("insert into DataPegawai (NoInduk) values ('p001')")));
+        QVERIFY(q.lastError().nativeErrorCode() == QLatin1String("1555")
+                || q.lastError().databaseText().contains(QLatin1String("UNIQUE")));
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 10);
+    }
+
+    // A grid that has read only part of a long list keeps no read that stops
+    // the window's own save, or keeps a later search on old rows, after
+    // another window has written.
+    void aLongSearchListHoldsNothingBack()
+    {
+        QVERIFY(db->exec(QStringLiteral("begin")));
+        for (int i = 0; i < 600; ++i)
+            db->exec(QStringLiteral("insert into DataPegawai values (?, ?, 'x', '7', 'Islam', 'Laki-laki', 'Kawin', '0', '1/1/1990')"),
+                     {QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Banyak %1").arg(i)});
+        QVERIFY(db->exec(QStringLiteral("commit")));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        QTest::keyClicks(w->txtNama, QStringLiteral("Banyak"));
+        QVERIFY(w->modelPencarian()->canFetchMore()); // read in part
+        db->insert(QStringLiteral("Unit_Kerja"), {"U9", "Lain"}); // another window writes
+        db->exec(QStringLiteral("insert into DataPegawai values ('Z1', 'Zaenal', 'x', '7', 'Islam', 'Laki-laki', 'Kawin', '0', '1/1/1990')"));
+
+        pilihNomor(QStringLiteral("P001"));
+        for (QLineEdit *k : w->kotakJumlah())
+            if (k->text().isEmpty())
+                QTest::keyClicks(k, QStringLiteral("0"));
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1); // the question, no failure
+        QCOMPARE(db->count(QStringLiteral("Gaji_Pegawai")), 1);
+
+        QTest::keyClicks(w->txtNama, QStringLiteral("Z"));
+        w->txtNama->clear();
+        QTest::keyClicks(w->txtNama, QStringLiteral("Zae"));
+        QCOMPARE(nomorDiGrid(), QStringList{QStringLiteral("Z1")});
+    }
+
     void simpanNeedsEveryAmount()
     {
         ui::FakeDialogs fake;
@@ -586,7 +698,6 @@ private slots:
         QTest::newRow("another number typed") << "P001" << "P002" << sama;
         QTest::newRow("number emptied") << "P001" << "" << sama;
         QTest::newRow("pattern processed") << "P00_" << "P00_" << sama;
-        QTest::newRow("another case processed") << "p001" << "p001" << sama;
         QTest::newRow("nothing processed") << "" << "P001" << "No Induk Harus Diproses Dahulu";
     }
     void simpanRefusesANumberNotProcessed()
