@@ -5,6 +5,7 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Tanggal.cpp
 )
 target_sources(gaji_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BlokPencarian.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DaftarJendelaTransaksi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmTransaksi.cpp
 )
