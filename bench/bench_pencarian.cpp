@@ -10,6 +10,7 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "Fixture.h"
+#include "SqliteLangsung.h"
 
 #include "app/Aplikasi.h"
 #include "data/Lokasi.h"
@@ -28,53 +29,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// ---- SQLite itself, reached through the library the Qt driver loads --------
-
-struct sqlite3;
-struct sqlite3_stmt;
-
-struct Sqlite {
-    int (*open_v2)(const char *, sqlite3 **, int, const char *) = nullptr;
-    int (*close)(sqlite3 *) = nullptr;
-    int (*exec)(sqlite3 *, const char *, void *, void *, char **) = nullptr;
-    int (*prepare_v2)(sqlite3 *, const char *, int, sqlite3_stmt **, const char **) = nullptr;
-    int (*bind_text)(sqlite3_stmt *, int, const char *, int, void (*)(void *)) = nullptr;
-    int (*step)(sqlite3_stmt *) = nullptr;
-    int (*reset)(sqlite3_stmt *) = nullptr;
-    int (*finalize)(sqlite3_stmt *) = nullptr;
-    const unsigned char *(*column_text)(sqlite3_stmt *, int) = nullptr;
-    const char *(*column_text_name)(sqlite3_stmt *, int) = nullptr;
-    const char *(*errmsg)(sqlite3 *) = nullptr;
-
-    static constexpr int OK = 0, ROW = 100, DONE = 101;
-    static constexpr int OPEN_READWRITE = 0x2;
-
-    bool muat()
-    {
-        void *h = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!h)
-            return false;
-        auto ambil = [h](auto &f, const char *nama) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, nama));
-            return f != nullptr;
-        };
-        return ambil(open_v2, "sqlite3_open_v2") && ambil(close, "sqlite3_close") && ambil(exec, "sqlite3_exec")
-               && ambil(prepare_v2, "sqlite3_prepare_v2") && ambil(bind_text, "sqlite3_bind_text")
-               && ambil(step, "sqlite3_step") && ambil(reset, "sqlite3_reset") && ambil(finalize, "sqlite3_finalize")
-               && ambil(column_text, "sqlite3_column_text") && ambil(errmsg, "sqlite3_errmsg");
-    }
-};
-
-Sqlite S;
-void (*const kTransient)(void *) = reinterpret_cast<void (*)(void *)>(-1);
+using namespace bench;
 
 void gagal(const char *apa)
 {
@@ -202,23 +163,6 @@ long rssKb()
         if (baris.startsWith("VmRSS:"))
             return baris.mid(6).trimmed().split(' ').first().toLong();
     return -1;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double persentil(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 const char *const kCari = "select NoInduk,Nama,Peringkat from DataPegawai where Nama like ?";

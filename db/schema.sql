@@ -105,3 +105,5 @@ CREATE VIEW Q2 AS
 -- indexes instead of the whole table; the keys above serve the searches by
 -- number.
 CREATE INDEX DataPegawai_Nama ON DataPegawai (Nama COLLATE NOCASE);
+-- The payroll lookup's search by name, as the register's above.
+CREATE INDEX Gaji_Pegawai_NamaPegawai ON Gaji_Pegawai (NamaPegawai COLLATE NOCASE);

@@ -4,6 +4,7 @@
 #include "app/Jam.h"
 #include "data/Tabel.h"
 #include "payroll/AturanGaji.h"
+#include "payroll/BlokPencarian.h"
 #include "payroll/Tanggal.h"
 #include "ui/Dialogs.h"
 #include "ui/GridPencarian.h"
@@ -18,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
@@ -32,51 +31,6 @@ const QString kPerhatian = QStringLiteral("Perhatian");
 // The client area the window is laid out for, in twips.
 constexpr double kLebar = 11280;
 constexpr double kTinggi = 8250;
-
-// The rounded rectangle the search block sits on.
-class KotakBulat : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double r = ui::tw(240);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-        p.fillPath(path, QColor(255, 236, 200));
-        p.setPen(QPen(QColor(160, 110, 40), 1));
-        p.drawPath(path);
-    }
-};
-
-// The process button's picture: a small calculator.
-QPixmap gambarProses()
-{
-    const int s = ui::tw(480);
-    QPixmap pm(s, s);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF badan(s * 0.18, s * 0.06, s * 0.64, s * 0.88);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(QColor(70, 70, 80));
-    p.drawRoundedRect(badan, s * 0.08, s * 0.08);
-    p.setBrush(QColor(190, 230, 190));
-    p.drawRect(QRectF(badan.left() + s * 0.08, badan.top() + s * 0.08, badan.width() - s * 0.16, s * 0.2));
-    const double k = (badan.width() - s * 0.16 - s * 0.08) / 3.0;
-    for (int baris = 0; baris < 3; ++baris) {
-        for (int kolom = 0; kolom < 3; ++kolom) {
-            p.setBrush(baris == 2 && kolom == 2 ? QColor(230, 120, 40) : QColor(235, 235, 235));
-            p.drawRect(QRectF(badan.left() + s * 0.08 + kolom * (k + s * 0.04),
-                              badan.top() + s * 0.36 + baris * (k + s * 0.04), k, k));
-        }
-    }
-    return pm;
-}
 
 QLineEdit *kotakAngka(QWidget *parent, const char *nama, bool terkunci, bool kanan)
 {
@@ -182,17 +136,7 @@ void frmTransaksi::bangunTampilan()
     txtNoInduk = new QLineEdit(blok);
     txtNoInduk->setObjectName(QStringLiteral("txtNoInduk"));
     ui::letakkan(txtNoInduk, 1320, 765, 2760, 315);
-    cbtnProses = new QPushButton(blok);
-    cbtnProses->setObjectName(QStringLiteral("cbtnProses"));
-    cbtnProses->setIcon(QIcon(gambarProses()));
-    cbtnProses->setIconSize(QSize(ui::tw(480), ui::tw(480)));
-    cbtnProses->setToolTip(QStringLiteral("Proses"));
-    cbtnProses->setAccessibleName(QStringLiteral("Proses"));
-    cbtnProses->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 200, 140); border: 1px solid rgb(160, 110, 40);"
-                                             " border-radius: 4px; }"
-                                             "QPushButton:hover { background-color: rgb(255, 214, 165); }"
-                                             "QPushButton:pressed { background-color: rgb(240, 176, 110); }"
-                                             "QPushButton:focus { border: 2px solid rgb(60, 90, 160); }"));
+    cbtnProses = buatTombolProses(blok);
     ui::letakkan(cbtnProses, 4320, 285, 780, 795);
 
     // Search grid.
