@@ -105,3 +105,8 @@ CREATE VIEW Q2 AS
 -- indexes instead of the whole table; the keys above serve the searches by
 -- number.
 CREATE INDEX DataPegawai_Nama ON DataPegawai (Nama COLLATE NOCASE);
+
+-- The employee register's position lookup by name ("like 'text%'") reads a
+-- case-insensitive index of the position names; the key serves the lookup by
+-- grade.
+CREATE INDEX Jabatan_Jabatan ON Jabatan (Jabatan COLLATE NOCASE);
