@@ -14,7 +14,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +23,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-
-#include <limits>
 
 namespace registers {
 
