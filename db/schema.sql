@@ -107,3 +107,8 @@ CREATE VIEW Q2 AS
 CREATE INDEX DataPegawai_Nama ON DataPegawai (Nama COLLATE NOCASE);
 -- The payroll lookup's search by name, as the register's above.
 CREATE INDEX Gaji_Pegawai_NamaPegawai ON Gaji_Pegawai (NamaPegawai COLLATE NOCASE);
+
+-- The employee register's position lookup by name ("like 'text%'") reads a
+-- case-insensitive index of the position names; the key serves the lookup by
+-- grade.
+CREATE INDEX Jabatan_Jabatan ON Jabatan (Jabatan COLLATE NOCASE);

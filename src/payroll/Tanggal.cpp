@@ -298,6 +298,38 @@ QString TulisTanggalGaji(const QDate &tanggal)
            + QStringLiteral("%1").arg(((tanggal.year() % 100) + 100) % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString formatTanggalMasuk(const QLocale &locale)
+{
+    const QString f = locale.dateFormat(QLocale::ShortFormat);
+    QString hasil;
+    bool kutip = false;
+    int i = 0;
+    while (i < f.size()) {
+        const QChar c = f.at(i);
+        if (c == QLatin1Char('\'')) {
+            kutip = !kutip;
+            hasil += c;
+            ++i;
+            continue;
+        }
+        if (!kutip && c == QLatin1Char('y')) {
+            while (i < f.size() && f.at(i) == QLatin1Char('y'))
+                ++i;
+            hasil += QStringLiteral("yyyy");
+            continue;
+        }
+        hasil += c;
+        ++i;
+    }
+    return hasil;
+}
+
+QString TulisTanggalMasuk(const QDate &tanggal)
+{
+    const QLocale loc;
+    return loc.toString(tanggal, formatTanggalMasuk(loc));
+}
+
 int tahunPenuh(int duaDigit, const QDate &hariIni)
 {
     const int sekarang = hariIni.year();

@@ -22,6 +22,16 @@ QString pemisahTanggal(const QLocale &locale = QLocale());
 // separator. 8 May 2004 gives 5/08/04 where the separator is "/".
 QString TulisTanggalGaji(const QDate &tanggal);
 
+// The form the employee register stores an entry date in: the regional
+// short-date form with the year in four digits (a two-digit year would lose
+// the century of an early entry date). dd/MM/yy gives dd/MM/yyyy, M/d/yy
+// gives M/d/yyyy.
+QString formatTanggalMasuk(const QLocale &locale = QLocale());
+
+// An entry date as the employee register stores it: 18 June 2004 is
+// 18/06/2004 under a day-first setting and 6/18/2004 under a month-first one.
+QString TulisTanggalMasuk(const QDate &tanggal);
+
 // A two-digit year in the century that puts it at most 20 years after
 // `hariIni`'s year: in 2004, 24 is 2024 and 25 is 1925.
 int tahunPenuh(int duaDigit, const QDate &hariIni);

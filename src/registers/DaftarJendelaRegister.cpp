@@ -1,4 +1,5 @@
 #include "app/WindowRegistry.h"
+#include "registers/frmDataPeg.h"
 #include "registers/frmDtWilayah.h"
 #include "registers/frmJabatan.h"
 #include "registers/frmTunjangan.h"
@@ -8,6 +9,7 @@ namespace app {
 
 void daftarJendelaRegister(WindowRegistry &r)
 {
+    r.daftar(QStringLiteral("frmDataPeg"), [](QWidget *owner) -> ui::Form * { return new registers::frmDataPeg(owner); });
     r.daftar(QStringLiteral("frmJabatan"), [](QWidget *owner) -> ui::Form * { return new registers::frmJabatan(owner); });
     r.daftar(QStringLiteral("frmTunjangan"),
              [](QWidget *owner) -> ui::Form * { return new registers::frmTunjangan(owner); });

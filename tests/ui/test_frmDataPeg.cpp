@@ -1,0 +1,1062 @@
+// The employee register: its load and the entry tab's states, the number
+// box, the position lookup and its pick, the status options, Simpan and the
+// stored date; the browse tab's searches; the update tab's pick, Ubah and
+// Hapus; and how the window opens.
+#include "Fixture.h"
+
+#include "app/Aplikasi.h"
+#include "app/CaptionMarquee.h"
+#include "app/MDIFrmMain.h"
+#include "app/WindowRegistry.h"
+#include "data/Koneksi.h"
+#include "data/Lokasi.h"
+#include "data/ModelKueri.h"
+#include "payroll/Tanggal.h"
+#include "registers/frmDataPeg.h"
+#include "ui/Dialogs.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+using registers::frmDataPeg;
+using Kondisi = frmDataPeg::Kondisi;
+
+namespace {
+
+const QString kPerhatian = QStringLiteral("Perhatian");
+const QString kPerhatianKeras = QStringLiteral("Perhatian....!!!!!!");
+
+const QStringList kBudiSantoso{"01/02/003/AB", "Budi Santoso", "Kepala Seksi", "12", "Islam",
+                               "Laki-Laki",    "Kawin",        "2",            "18/06/2004"};
+
+// Positions: grades beginning with 1 and with 2, and one without a name.
+// Employees: two named Budi, one without an entry date.
+void isi(fixture::Database &db)
+{
+    for (const QVariantList &j : QList<QVariantList>{{"1", "Direktur", "5000000"},
+                                                      {"10", "Kepala Bagian", "3500000"},
+                                                      {"12", "Kepala Seksi", "2500000"},
+                                                      {"2", "Staf", "2000000"},
+                                                      {"21", "Staf Ahli", "2100000"},
+                                                      {"9", QVariant(), "1000000"}})
+        QVERIFY(db.insert(QStringLiteral("Jabatan"), j));
+    QVariantList budi;
+    for (const QString &s : kBudiSantoso)
+        budi << s;
+    QVERIFY(db.insert(QStringLiteral("DataPegawai"), budi));
+    QVERIFY(db.insert(QStringLiteral("DataPegawai"),
+                      {"01/02/004/AC", "Budi", "Staf", "2", "Islam", "Laki-Laki", "Single", "0", "1/3/1999"}));
+    QVERIFY(db.insert(QStringLiteral("DataPegawai"), {"01/02/005/AD", "Siti Aminah", "Direktur", "1", "Kristen",
+                                                      "Perempuan", "Kawin", "1", QVariant()}));
+    QVERIFY(db.insert(QStringLiteral("DataPegawai"),
+                      {"02/01/001/AA", "Bambang", "Staf", "2", "Hindu", "Laki-Laki", "Single", "0", "5/7/1990"}));
+}
+
+QStringList kolom(const data::ModelKueri *m, const QString &nama, bool urut = true)
+{
+    QStringList s;
+    for (int r = 0; r < m->rowCount(); ++r)
+        s << m->text(r, nama);
+    if (urut)
+        s.sort();
+    return s;
+}
+
+QStringList daftarCK(const frmDataPeg *w)
+{
+    QStringList s;
+    for (int i = 0; i < w->CK->count(); ++i)
+        s << w->CK->itemText(i);
+    return s;
+}
+
+QString fokus()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(none)");
+}
+
+void periksaPesan(const ui::Message &m, const QString &text, const QString &title, ui::Icon icon,
+                  ui::Buttons buttons = ui::Buttons::Ok)
+{
+    QCOMPARE(m.text, text);
+    QCOMPARE(m.title, title);
+    QCOMPARE(int(m.icon), int(icon));
+    QCOMPARE(int(m.buttons), int(buttons));
+}
+
+void periksaKondisi(const frmDataPeg *w, Kondisi k)
+{
+    QCOMPARE(int(w->kondisi()), int(k));
+    QCOMPARE(w->cmdsimpan->isEnabled(), k != Kondisi::HanyaTampilkan);
+    QCOMPARE(w->cmdbaru->text(), k == Kondisi::RecordKosong ? QStringLiteral("Batal") : QStringLiteral("Baru"));
+}
+
+// The entry tab's eight texts in the order Simpan tests them.
+QStringList isiEntry(const frmDataPeg *w)
+{
+    return {w->txtNama->text(),          w->txtNoInduk->text(),         w->txtJabatan->text(),
+            w->txtPeringkat->text(),     w->cboAgama->currentText(),    w->cboJKelamin->currentText(),
+            w->txtStatus->text(),        w->TxtJumlahAnak->text()};
+}
+
+void jadikanHanyaBaca(frmDataPeg *w)
+{
+    QSqlQuery q(w->koneksi()->db());
+    QVERIFY(q.exec(QStringLiteral("PRAGMA query_only=1")));
+}
+
+QList<QStringList> barisPegawai(fixture::Database &db, const QString &where = QString(), const QVariantList &v = {})
+{
+    QList<QStringList> out;
+    for (const QVariantList &r : db.rows(QStringLiteral("select * from DataPegawai ") + where, v)) {
+        QStringList s;
+        for (const QVariant &x : r)
+            s << (x.isNull() ? QStringLiteral("<null>") : x.toString());
+        out << s;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestFrmDataPeg : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<fixture::Database> db;
+    std::unique_ptr<frmDataPeg> w;
+
+    frmDataPeg *buka()
+    {
+        w = std::make_unique<frmDataPeg>();
+        if (!w->Form_Load())
+            return nullptr;
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return nullptr;
+        return w.get();
+    }
+
+    // Fills the entry tab, after Baru unless told otherwise.
+    void ketikEntry(const QString &nomor, const QString &nama, bool kawin = true, bool baru = true)
+    {
+        if (baru)
+            w->cmdbaru->click();
+        QTest::keyClicks(w->txtNoInduk, nomor);
+        QTest::keyClicks(w->txtNama, nama);
+        QTest::keyClicks(w->txtJabatan, QStringLiteral("Kepala Seksi"));
+        w->txtPeringkat->setText(QStringLiteral("12"));
+        w->cboAgama->setCurrentIndex(0);
+        w->cboJKelamin->setCurrentIndex(1);
+        if (kawin) {
+            QTest::mouseClick(w->OptKawin, Qt::LeftButton);
+            QTest::keyClicks(w->TxtJumlahAnak, QStringLiteral("2"));
+        }
+    }
+
+    void klikJabatan(const QString &peringkat)
+    {
+        for (int r = 0; r < w->modelJabatan()->rowCount(); ++r) {
+            if (w->modelJabatan()->text(r, QStringLiteral("Peringkat_Gaji")) == peringkat) {
+                const QModelIndex i = w->modelJabatan()->index(r, 1);
+                QTest::mouseClick(w->DataGrid2->viewport(), Qt::LeftButton, {}, w->DataGrid2->visualRect(i).center());
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("grade %1 not listed").arg(peringkat)));
+    }
+
+    // Picks a number from CK's list, as a click on the item does.
+    void pilihNomor(const QString &nomor)
+    {
+        w->SSTab1->setCurrentIndex(2);
+        const int i = w->CK->findText(nomor);
+        QVERIFY2(i >= 0, qPrintable(nomor));
+        w->CK->setCurrentIndex(i);
+        emit w->CK->activated(i);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::siapkanAplikasi();
+        data::Koneksi::setBusyTimeout(200);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+    void init()
+    {
+        db = std::make_unique<fixture::Database>();
+        isi(*db);
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        db.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+    // ---- Load and states ------------------------------------------------------
+
+    void load_data()
+    {
+        QTest::addColumn<bool>("kosong");
+        QTest::newRow("employees") << false;
+        QTest::newRow("no employee") << true;
+    }
+    void load()
+    {
+        QFETCH(bool, kosong);
+        if (kosong)
+            QVERIFY(db->exec(QStringLiteral("delete from DataPegawai")));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Data Pegawai......."));
+        QCOMPARE(w->SSTab1->currentIndex(), 0);
+        periksaKondisi(w.get(), kosong ? Kondisi::RecordKosong : Kondisi::HanyaTampilkan);
+        QCOMPARE(fokus(), kosong ? QStringLiteral("txtNoInduk") : QStringLiteral("cmdbaru"));
+
+        QCOMPARE(isiEntry(w.get()), (QStringList{"", "", "", "", "", "", "Single", "0"}));
+        QVERIFY(w->OptiSingle->isChecked());
+        QVERIFY(!w->TxtJumlahAnak->isVisible() && !w->lblJumlahAnak->isVisible() && !w->txtStatus->isVisible());
+        QCOMPARE(w->DTPicker1->date(), QDate(2004, 6, 18));
+        QVERIFY(w->DTPicker1->calendarPopup());
+        QCOMPARE(w->modelJabatan()->rowCount(), 0); // empty until the first lookup
+
+        const QStringList agama{"Islam", "Kristen", "Katholik", "Hindu", "Budha", "Lain-lain"};
+        const QStringList kelamin{"Laki-Laki", "Perempuan"};
+        for (QComboBox *c : {w->cboAgama, w->Combo1, w->cboJKelamin, w->Combo2}) {
+            QStringList item;
+            for (int i = 0; i < c->count(); ++i)
+                item << c->itemText(i);
+            QCOMPARE(item, (c == w->cboAgama || c == w->Combo1) ? agama : kelamin);
+            QCOMPARE(c->currentText(), QString());
+            QVERIFY(c->isEditable());
+        }
+        QCOMPARE(w->Combo3->itemText(0), QStringLiteral("Kawin"));
+        QCOMPARE(w->Combo3->itemText(1), QStringLiteral("Single"));
+
+        // The number list in the order the database returns the rows, nothing chosen.
+        QStringList nomor;
+        for (const QVariantList &r : db->rows(QStringLiteral("select NoInduk from DataPegawai")))
+            nomor << r.at(0).toString();
+        QCOMPARE(daftarCK(w.get()), nomor);
+        QCOMPARE(w->CK->currentText(), QString());
+        QCOMPARE(w->modelPegawai()->rowCount(), nomor.size());
+        QCOMPARE(w->modelPegawai()->columnCount(), 9);
+    }
+
+    void missingDatabaseKeepsTheWindowClosed()
+    {
+        ui::FakeDialogs fake;
+        QFile::remove(db->path());
+        w = std::make_unique<frmDataPeg>();
+        QVERIFY(!w->Form_Load());
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.last().icon, ui::Icon::Critical);
+        QCOMPARE(fake.last().title, QStringLiteral("Gaji.mdb"));
+        QVERIFY2(fake.last().text.contains(QDir::toNativeSeparators(db->path())), qPrintable(fake.last().text));
+    }
+
+    // Baru and Batal from each state; KondisiRecordKosong keeps the status.
+    void baruBatal()
+    {
+        QVERIFY(buka());
+        w->txtNoInduk->setText(QStringLiteral("typed"));
+        w->cmdbaru->click();
+        periksaKondisi(w.get(), Kondisi::RecordKosong);
+        QCOMPARE(w->txtNoInduk->text(), QString());
+        QCOMPARE(fokus(), QStringLiteral("txtNoInduk"));
+
+        ketikEntry(QStringLiteral("X1"), QStringLiteral("Nama"), true, false);
+        w->cboAgama->setFocus();
+        QTest::mouseClick(w->cmdbaru, Qt::LeftButton); // Batal
+        periksaKondisi(w.get(), Kondisi::BatalIsi);
+        // "Kawin" stays chosen, the children box shows "0".
+        QCOMPARE(isiEntry(w.get()), (QStringList{"", "", "", "", "", "", "Kawin", "0"}));
+        QVERIFY(w->OptKawin->isChecked() && w->TxtJumlahAnak->isVisible());
+
+        w->cboAgama->setFocus();
+        w->cmdbaru_Click(); // Batal leaves the focus; Baru moves it
+        QCOMPARE(fokus(), QStringLiteral("txtNoInduk"));
+        periksaKondisi(w.get(), Kondisi::RecordKosong);
+        w->cboAgama->setFocus();
+        w->cmdbaru_Click();
+        QCOMPARE(fokus(), QStringLiteral("cboAgama"));
+        periksaKondisi(w.get(), Kondisi::BatalIsi);
+    }
+
+    // ---- The number box and the Enter chain ------------------------------------
+
+    void numberBoxEnter_data()
+    {
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("pesan");
+        QTest::addColumn<QString>("fokusSesudah");
+        QTest::newRow("eleven") << "00/00/000/A" << "kode anda kurang dari 12" << "txtNoInduk";
+        QTest::newRow("empty") << "" << "kode anda kurang dari 12" << "txtNoInduk";
+        QTest::newRow("twelve") << "01/02/003/AB" << "Kode anda benar" << "txtNama";
+        QTest::newRow("a thirteenth is not typed") << "01/02/003/ABC" << "Kode anda benar" << "txtNama";
+    }
+    void numberBoxEnter()
+    {
+        QFETCH(QString, ketik);
+        QFETCH(QString, pesan);
+        QFETCH(QString, fokusSesudah);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->cmdbaru->click();
+        QTest::keyClicks(w->txtNoInduk, ketik);
+        QCOMPARE(w->txtNoInduk->text(), ketik.left(12));
+        QTest::keyClick(w->txtNoInduk, Qt::Key_Return);
+        QCOMPARE(fake.messages.size(), 1);
+        periksaPesan(fake.last(), pesan, ui::applicationTitle(), ui::Icon::None);
+        QCOMPARE(fokus(), fokusSesudah);
+        QCOMPARE(w->txtNoInduk->text(), ketik.left(12));
+    }
+
+    // Enter in the name box moves on, and the release of that Enter runs the
+    // lookup in the position box: every position.
+    void enterChainRunsTheLookup()
+    {
+        QVERIFY(buka());
+        w->cmdbaru->click();
+        w->txtNama->setFocus();
+        QTest::keyClicks(w->txtNama, QStringLiteral("Ani"));
+        QTest::keyPress(w->txtNama, Qt::Key_Return);
+        QCOMPARE(fokus(), QStringLiteral("txtJabatan"));
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        // Every position with a name: "like" passes over the one without.
+        QCOMPARE(w->modelJabatan()->rowCount(), 5);
+        QCOMPARE(w->txtNama->text(), QStringLiteral("Ani"));
+
+        QTest::keyPress(w->txtJabatan, Qt::Key_Return);
+        QCOMPARE(fokus(), QStringLiteral("txtPeringkat"));
+        QCOMPARE(w->txtJabatan->text(), QString());
+        // The grade box has no Enter rule.
+        QTest::keyClick(w->txtPeringkat, Qt::Key_Return);
+        QCOMPARE(fokus(), QStringLiteral("txtPeringkat"));
+    }
+
+    // ---- The position lookup and its pick ----------------------------------------
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("kotak");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QStringList>("peringkat");
+        QTest::newRow("grade 1") << "txtPeringkat" << "1" << QStringList{"1", "10", "12"};
+        QTest::newRow("grade 2") << "txtPeringkat" << "2" << QStringList{"2", "21"};
+        QTest::newRow("name, any case") << "txtJabatan" << "kepala" << QStringList{"10", "12"};
+        QTest::newRow("name, two words") << "txtJabatan" << "Staf A" << QStringList{"21"};
+        QTest::newRow("a quote matches nothing") << "txtJabatan" << "Staf'" << QStringList{};
+        QTest::newRow("an underscore is any one character") << "txtPeringkat" << "1_" << QStringList{"10", "12"};
+    }
+    void lookup()
+    {
+        QFETCH(QString, kotak);
+        QFETCH(QString, ketik);
+        QFETCH(QStringList, peringkat);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        auto *box = w->findChild<QLineEdit *>(kotak);
+        QTest::keyClicks(box, ketik);
+        QCOMPARE(kolom(w->modelJabatan(), QStringLiteral("Peringkat_Gaji")), peringkat);
+        QCOMPARE(w->modelJabatan()->columnCount(), 3); // every column of Jabatan
+        // An arrow key releases too: the lookup runs again with the same text.
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(kolom(w->modelJabatan(), QStringLiteral("Peringkat_Gaji")), peringkat);
+        QVERIFY(fake.messages.isEmpty());
+    }
+
+    void pickCopiesPositionAndGrade()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->cmdbaru->click();
+        w->txtNoInduk->setText(QStringLiteral("X"));
+        QTest::keyClicks(w->txtPeringkat, QStringLiteral("1"));
+        klikJabatan(QStringLiteral("12"));
+        QCOMPARE(w->txtJabatan->text(), QStringLiteral("Kepala Seksi"));
+        QCOMPARE(w->txtPeringkat->text(), QStringLiteral("12"));
+        QCOMPARE(fokus(), QStringLiteral("txtNama"));
+        QCOMPARE(kolom(w->modelJabatan(), QStringLiteral("Peringkat_Gaji")), (QStringList{"1", "10", "12"}));
+
+        // Enter in the grid picks its current row.
+        w->DataGrid2->setFocus();
+        w->DataGrid2->setCurrentIndex(w->modelJabatan()->index(0, 0));
+        const QString grade = w->modelJabatan()->text(0, QStringLiteral("Peringkat_Gaji"));
+        QTest::keyClick(w->DataGrid2, Qt::Key_Return);
+        QCOMPARE(w->txtPeringkat->text(), grade);
+        QCOMPARE(fokus(), QStringLiteral("txtNama"));
+        QVERIFY(fake.messages.isEmpty());
+    }
+
+    void pickThatFails_data()
+    {
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("jabatan");
+        QTest::newRow("empty grid") << "x" << "dulu";
+        QTest::newRow("a position without a name") << "9" << "dulu";
+    }
+    void pickThatFails()
+    {
+        QFETCH(QString, ketik);
+        QFETCH(QString, jabatan);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->txtJabatan->setText(QStringLiteral("dulu"));
+        w->txtPeringkat->setFocus();
+        QTest::keyClicks(w->txtPeringkat, ketik);
+        if (w->modelJabatan()->rowCount() == 0)
+            QTest::mouseClick(w->DataGrid2->viewport(), Qt::LeftButton);
+        else
+            klikJabatan(ketik);
+        QCOMPARE(fake.messages.size(), 1);
+        periksaPesan(fake.last(), QStringLiteral("data kosong"), kPerhatian, ui::Icon::Exclamation);
+        QCOMPARE(w->txtJabatan->text(), jabatan);
+        QCOMPARE(w->txtPeringkat->text(), ketik);
+        QVERIFY(fokus() != QLatin1String("txtNama"));
+    }
+
+    // The lookup grid's pick reads its own rows, whatever the other tabs
+    // searched or loaded since.
+    void eachGridKeepsItsOwnRows()
+    {
+        QVERIFY(buka());
+        QTest::keyClicks(w->txtPeringkat, QStringLiteral("2"));
+        w->SSTab1->setCurrentIndex(1);
+        QTest::keyClicks(w->txtCari, QStringLiteral("Siti"));
+        pilihNomor(QStringLiteral("01/02/003/AB"));
+        w->SSTab1->setCurrentIndex(0);
+        klikJabatan(QStringLiteral("21"));
+        QCOMPARE(w->txtJabatan->text(), QStringLiteral("Staf Ahli"));
+        QCOMPARE(w->txtPeringkat->text(), QStringLiteral("21"));
+    }
+
+    // ---- Status and children ------------------------------------------------------
+
+    void statusOptions()
+    {
+        QVERIFY(buka());
+        QTest::mouseClick(w->OptKawin, Qt::LeftButton);
+        QVERIFY(w->TxtJumlahAnak->isVisible() && w->lblJumlahAnak->isVisible());
+        QCOMPARE(w->lblJumlahAnak->text(), QStringLiteral("Jumlah Anak  :"));
+        QCOMPARE(w->TxtJumlahAnak->text(), QString());
+        QCOMPARE(fokus(), QStringLiteral("TxtJumlahAnak"));
+        QCOMPARE(w->txtStatus->text(), QStringLiteral("Kawin"));
+
+        QTest::keyClicks(w->TxtJumlahAnak, QStringLiteral("1a-2 "));
+        QTest::keyClick(w->TxtJumlahAnak, Qt::Key_Return);
+        QTest::keyClick(w->TxtJumlahAnak, Qt::Key_Backspace);
+        QTest::keyClicks(w->TxtJumlahAnak, QStringLiteral("3"));
+        QCOMPARE(w->TxtJumlahAnak->text(), QStringLiteral("13"));
+        QCOMPARE(fokus(), QStringLiteral("TxtJumlahAnak"));
+
+        QTest::mouseClick(w->OptiSingle, Qt::LeftButton);
+        QVERIFY(!w->TxtJumlahAnak->isVisible() && !w->lblJumlahAnak->isVisible());
+        QCOMPARE(w->TxtJumlahAnak->text(), QStringLiteral("0"));
+        QCOMPARE(w->txtStatus->text(), QStringLiteral("Single"));
+    }
+
+    // ---- Simpan ----------------------------------------------------------------------
+
+    void saveWithAnEmptyValue_data()
+    {
+        QTest::addColumn<int>("kosong");
+        const QStringList nama{"txtNama",  "txtNoInduk",  "txtJabatan", "txtPeringkat",
+                               "cboAgama", "cboJKelamin", "txtStatus",  "TxtJumlahAnak"};
+        for (int i = 0; i < nama.size(); ++i)
+            QTest::newRow(qPrintable(nama.at(i))) << i;
+    }
+    void saveWithAnEmptyValue()
+    {
+        QFETCH(int, kosong);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QStringLiteral("X1"), QStringLiteral("Nama"));
+        const QString nama = QString::fromLatin1(QTest::currentDataTag());
+        if (auto *c = w->findChild<QComboBox *>(nama))
+            c->setEditText(QString());
+        else
+            w->findChild<QLineEdit *>(nama)->setText(QString());
+        QStringList sebelum = isiEntry(w.get());
+        QCOMPARE(sebelum.at(kosong), QString());
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1); // no question
+        periksaPesan(fake.last(), QStringLiteral("Data Harus Diisi semua"), kPerhatian, ui::Icon::Information);
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 4);
+        QCOMPARE(isiEntry(w.get()), sebelum);
+        periksaKondisi(w.get(), Kondisi::RecordKosong);
+    }
+
+    void save_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        QTest::addColumn<bool>("setelahBatal");
+        for (const char *jalan : {"ok", "cancel", "blanks and a quote", "taken number", "taken in another case",
+                                  "read-only"}) {
+            QTest::newRow(jalan) << jalan << false;
+            QTest::newRow(qPrintable(QLatin1String(jalan) + QStringLiteral(" after Batal"))) << jalan << true;
+        }
+    }
+    void save()
+    {
+        QFETCH(QString, jalan);
+        QFETCH(bool, setelahBatal);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        QString nomor = QStringLiteral("01/02/007/XY");
+        QString nama = QStringLiteral("Pegawai Satu");
+        if (jalan == QLatin1String("taken number"))
+            nomor = kBudiSantoso.first();
+        if (jalan == QLatin1String("taken in another case"))
+            nomor = kBudiSantoso.first().toLower();
+        if (jalan == QLatin1String("blanks and a quote"))
+            nama = QStringLiteral("  O'Neil ");
+        if (setelahBatal) {
+            w->cmdbaru->click(); // Baru
+            w->cmdbaru->click(); // Batal
+        }
+        ketikEntry(nomor, nama, true, !setelahBatal);
+        const Kondisi sebelum = setelahBatal ? Kondisi::BatalIsi : Kondisi::RecordKosong;
+        periksaKondisi(w.get(), sebelum);
+        if (jalan == QLatin1String("cancel"))
+            fake.answerNext(ui::Answer::Cancel);
+        if (jalan == QLatin1String("read-only"))
+            jadikanHanyaBaca(w.get());
+        const QStringList diketik = isiEntry(w.get());
+        const QList<QStringList> semula = barisPegawai(*db);
+
+        w->cmdsimpan->click();
+
+        QVERIFY(!fake.messages.isEmpty());
+        periksaPesan(fake.messages.first(), QStringLiteral("Data Yang Anda Isi Akan Disimpan ?"), kPerhatian,
+                     ui::Icon::Question, ui::Buttons::OkCancel);
+        if (jalan == QLatin1String("ok") || jalan == QLatin1String("blanks and a quote")
+            || jalan == QLatin1String("cancel")) {
+            QCOMPARE(fake.messages.size(), 1);
+            QList<QStringList> diharapkan = semula;
+            if (jalan != QLatin1String("cancel"))
+                diharapkan << QStringList{nomor,  nama,   "Kepala Seksi", "12", "Islam", "Perempuan",
+                                          "Kawin", "2", "18/06/2004"};
+            QCOMPARE(barisPegawai(*db), diharapkan);
+            periksaKondisi(w.get(), Kondisi::RecordKosong);
+            QCOMPARE(isiEntry(w.get()), (QStringList{"", "", "", "", "", "", "Kawin", "0"}));
+            QCOMPARE(fokus(), QStringLiteral("txtNoInduk"));
+        } else if (jalan.startsWith(QLatin1String("taken"))) {
+            QCOMPARE(fake.messages.size(), 2);
+            periksaPesan(fake.messages.at(1), QStringLiteral("No Induk Sudah Ada "), QStringLiteral("Kesalahan Input Data"),
+                         ui::Icon::Critical);
+            QCOMPARE(barisPegawai(*db), semula);
+            periksaKondisi(w.get(), sebelum);
+            QCOMPARE(isiEntry(w.get()), diketik); // the number stays, selected, to be put right
+            QCOMPARE(fokus(), QStringLiteral("txtNoInduk"));
+            QCOMPARE(w->txtNoInduk->selectedText(), nomor);
+
+            // A new number saves the row.
+            fake.clear();
+            QTest::keyClicks(w->txtNoInduk, QStringLiteral("09/09/009/ZZ"));
+            w->cmdsimpan->click();
+            QCOMPARE(fake.messages.size(), 1);
+            QCOMPARE(db->count(QStringLiteral("DataPegawai")), 5);
+        } else { // read-only: not a taken number, so the database's own words
+            QCOMPARE(fake.messages.size(), 2);
+            const ui::Message m = fake.messages.at(1);
+            QCOMPARE(m.title, QStringLiteral("Provider Error"));
+            QCOMPARE(int(m.icon), int(ui::Icon::Exclamation));
+            QVERIFY2(m.text.contains(QLatin1String("readonly")) && m.text.contains(QLatin1String("hanya dapat dibaca")),
+                     qPrintable(m.text));
+            QCOMPARE(barisPegawai(*db), semula);
+            periksaKondisi(w.get(), sebelum);
+            QCOMPARE(isiEntry(w.get()), diketik);
+        }
+    }
+
+    // Simpan with the number box holding fewer than twelve characters saves.
+    void saveDoesNotAskForTwelve()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QStringLiteral("K1"), QStringLiteral("Pendek"), false);
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {"K1"}),
+                 (QList<QStringList>{{"K1", "Pendek", "Kepala Seksi", "12", "Islam", "Perempuan", "Single", "0",
+                                      "18/06/2004"}}));
+    }
+
+    // The entry date: the picker's date in the regional short form, the
+    // year in full, and read back by the payroll as the same date.
+    void storedDate_data()
+    {
+        QTest::addColumn<QLocale>("lokal");
+        QTest::addColumn<QDate>("tanggal");
+        QTest::addColumn<QString>("teks");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale id(QLocale::Indonesian, QLocale::Indonesia);
+        QTest::newRow("month first, untouched") << us << QDate() << "6/18/2004";
+        QTest::newRow("day first, untouched") << gb << QDate() << "18/06/2004";
+        QTest::newRow("month first, 5 June") << us << QDate(2004, 6, 5) << "6/5/2004";
+        QTest::newRow("day first, 5 June") << gb << QDate(2004, 6, 5) << "05/06/2004";
+        QTest::newRow("German") << de << QDate(1961, 1, 2) << "02.01.1961";
+        QTest::newRow("Indonesian, an early year") << id << QDate(1935, 12, 31) << "31/12/1935";
+    }
+    void storedDate()
+    {
+        QFETCH(QLocale, lokal);
+        QFETCH(QDate, tanggal);
+        QFETCH(QString, teks);
+        QLocale::setDefault(lokal);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        QCOMPARE(w->DTPicker1->text(), payroll::TulisTanggalMasuk(QDate(2004, 6, 18))); // shown as stored
+        if (tanggal.isValid())
+            w->DTPicker1->setDate(tanggal);
+        ketikEntry(QStringLiteral("T1"), QStringLiteral("Tanggal"));
+        w->cmdsimpan->click();
+        const auto rows = db->rows(QStringLiteral("select TglMasuk from DataPegawai where NoInduk = 'T1'"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(0).toString(), teks);
+        QCOMPARE(payroll::BacaTanggalMasuk(teks, QDate(2026, 1, 1)),
+                 std::optional<QDate>(tanggal.isValid() ? tanggal : QDate(2004, 6, 18)));
+    }
+
+    // ---- Browse tab --------------------------------------------------------------
+
+    void typedSearches_data()
+    {
+        QTest::addColumn<QString>("kotak");
+        QTest::addColumn<QStringList>("ketik"); // typed one after the other
+        QTest::addColumn<QList<QStringList>>("nama");
+        QTest::newRow("name") << "txtCari" << QStringList{"B", "u", "\b", "\b"}
+                              << QList<QStringList>{{"Bambang", "Budi", "Budi Santoso"},
+                                                    {"Budi", "Budi Santoso"},
+                                                    {"Bambang", "Budi", "Budi Santoso"},
+                                                    {"Bambang", "Budi", "Budi Santoso", "Siti Aminah"}};
+        QTest::newRow("number, any case") << "txtReg" << QStringList{"0", "1", "/02/00", "4/ac"}
+                                          << QList<QStringList>{{"Bambang", "Budi", "Budi Santoso", "Siti Aminah"},
+                                                                {"Budi", "Budi Santoso", "Siti Aminah"},
+                                                                {"Budi", "Budi Santoso", "Siti Aminah"},
+                                                                {"Budi"}};
+        QTest::newRow("a pattern") << "txtCari" << QStringList{"%a"}
+                                   << QList<QStringList>{{"Bambang", "Budi Santoso", "Siti Aminah"}};
+    }
+    void typedSearches()
+    {
+        QFETCH(QString, kotak);
+        QFETCH(QStringList, ketik);
+        QFETCH(QList<QStringList>, nama);
+        QVERIFY(buka());
+        w->SSTab1->setCurrentIndex(1);
+        auto *box = w->findChild<QLineEdit *>(kotak);
+        auto *lain = kotak == QLatin1String("txtCari") ? w->txtReg : w->txtCari;
+        lain->setText(QStringLiteral("tetap"));
+        for (int i = 0; i < ketik.size(); ++i) {
+            if (ketik.at(i) == QLatin1String("\b"))
+                QTest::keyClick(box, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(box, ketik.at(i));
+            QCOMPARE(kolom(w->modelPegawai(), QStringLiteral("Nama")), nama.at(i));
+        }
+        QCOMPARE(lain->text(), QStringLiteral("tetap"));
+    }
+
+    void wholeTextSearches_data()
+    {
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QStringList>("nama");
+        QTest::newRow("a whole name") << "cmdCari" << "budi" << QStringList{"Budi"};
+        QTest::newRow("the start of a name") << "cmdCari" << "Budi S" << QStringList{};
+        QTest::newRow("a whole number") << "cmdReg" << "01/02/005/ad" << QStringList{"Siti Aminah"};
+        QTest::newRow("a number's start") << "cmdReg" << "01/02" << QStringList{};
+        QTest::newRow("a pattern") << "cmdCari" << "B%" << QStringList{"Bambang", "Budi", "Budi Santoso"};
+    }
+    void wholeTextSearches()
+    {
+        QFETCH(QString, tombol);
+        QFETCH(QString, ketik);
+        QFETCH(QStringList, nama);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->SSTab1->setCurrentIndex(1);
+        const bool cariNama = tombol == QLatin1String("cmdCari");
+        QLineEdit *box = cariNama ? w->txtCari : w->txtReg;
+        QLineEdit *lain = cariNama ? w->txtReg : w->txtCari;
+        box->setText(ketik);
+        lain->setText(QStringLiteral("dikosongkan"));
+        QTest::mouseClick(w->findChild<QPushButton *>(tombol), Qt::LeftButton);
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(kolom(w->modelPegawai(), QStringLiteral("Nama")), nama);
+        QCOMPARE(lain->text(), QString());
+        QCOMPARE(box->text(), ketik);
+    }
+
+    void wholeTextSearchWithAnEmptyBox_data()
+    {
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("name") << "cmdCari" << "Nama Pegawai Tidak Boleh Kosong";
+        QTest::newRow("number") << "cmdReg" << "No_Induk Tidak Boleh Kosong";
+    }
+    void wholeTextSearchWithAnEmptyBox()
+    {
+        QFETCH(QString, tombol);
+        QFETCH(QString, pesan);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->SSTab1->setCurrentIndex(1);
+        const bool cariNama = tombol == QLatin1String("cmdCari");
+        QLineEdit *lain = cariNama ? w->txtReg : w->txtCari;
+        QTest::keyClicks(lain, QStringLiteral("Bu"));
+        const QStringList sebelum = kolom(w->modelPegawai(), QStringLiteral("NoInduk"));
+        QTest::mouseClick(w->findChild<QPushButton *>(tombol), Qt::LeftButton);
+        QCOMPARE(fake.messages.size(), 1);
+        periksaPesan(fake.last(), pesan, kPerhatianKeras, ui::Icon::Critical);
+        QCOMPARE(fokus(), cariNama ? QStringLiteral("txtCari") : QStringLiteral("txtReg"));
+        QCOMPARE(lain->text(), QString()); // emptied all the same
+        QCOMPARE(kolom(w->modelPegawai(), QStringLiteral("NoInduk")), sebelum);
+    }
+
+    // Any change of tab lists every employee again, new ones included; the
+    // search box keeps its text; the number list is not refreshed.
+    void changeOfTabReloadsTheList()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->SSTab1->setCurrentIndex(1);
+        QTest::keyClicks(w->txtCari, QStringLiteral("Siti"));
+        QCOMPARE(w->modelPegawai()->rowCount(), 1);
+        w->SSTab1->setCurrentIndex(2);
+        QCOMPARE(w->modelPegawai()->rowCount(), 4);
+        w->SSTab1->setCurrentIndex(1);
+        QCOMPARE(w->modelPegawai()->rowCount(), 4);
+        QCOMPARE(w->txtCari->text(), QStringLiteral("Siti"));
+
+        w->SSTab1->setCurrentIndex(0);
+        ketikEntry(QStringLiteral("01/02/009/ZZ"), QStringLiteral("Zaenal"));
+        w->cmdsimpan->click();
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 5);
+        w->SSTab1->setCurrentIndex(1);
+        QVERIFY(kolom(w->modelPegawai(), QStringLiteral("Nama")).contains(QStringLiteral("Zaenal")));
+        QVERIFY(!daftarCK(w.get()).contains(QStringLiteral("01/02/009/ZZ")));
+    }
+
+    // ---- Update tab --------------------------------------------------------------
+
+    void pickLoadsTheEmployee()
+    {
+        QVERIFY(buka());
+        pilihNomor(QStringLiteral("01/02/003/AB"));
+        QCOMPARE(w->isiUbah(), kBudiSantoso.mid(1));
+        // A column without a value shows as an empty box.
+        pilihNomor(QStringLiteral("01/02/005/AD"));
+        QCOMPARE(w->isiUbah(),
+                 (QStringList{"Siti Aminah", "Direktur", "1", "Kristen", "Perempuan", "Kawin", "1", ""}));
+        // A number deleted since leaves the boxes as they are.
+        QVERIFY(db->exec(QStringLiteral("delete from DataPegawai where NoInduk = '01/02/003/AB'")));
+        pilihNomor(QStringLiteral("01/02/003/AB"));
+        QCOMPARE(w->isiUbah().first(), QStringLiteral("Siti Aminah"));
+        QCOMPARE(w->CK->currentText(), QStringLiteral("01/02/003/AB"));
+
+        // The arrow keys move through the list, loading each number.
+        w->CK->setFocus();
+        const int i = w->CK->currentIndex();
+        QVERIFY(i + 1 < w->CK->count());
+        QTest::keyClick(w->CK, Qt::Key_Down);
+        const QString berikut = daftarCK(w.get()).at(i + 1);
+        QCOMPARE(w->CK->currentText(), berikut);
+        QCOMPARE(w->isiUbah().first(),
+                 db->rows(QStringLiteral("select Nama from DataPegawai where NoInduk = ?"), {berikut}).value(0).value(0).toString());
+        // A number typed and confirmed with Enter is loaded like a picked one.
+        w->CK->setEditText(QStringLiteral("02/01/001/AA"));
+        QTest::keyClick(w->CK, Qt::Key_Return);
+        QCOMPARE(w->isiUbah().first(), QStringLiteral("Bambang"));
+    }
+
+    void ubah_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        for (const char *jalan : {"after a pick", "empty number", "typed without a pick", "another number typed",
+                                  "twice", "deleted meanwhile", "read-only"})
+            QTest::newRow(jalan) << jalan;
+    }
+    void ubah()
+    {
+        QFETCH(QString, jalan);
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        const QString nomor = QStringLiteral("01/02/003/AB");
+        const QList<QStringList> semula = barisPegawai(*db);
+        const QStringList baru{"Budi O'Santoso", "Kepala Seksi", "8", "Islam", "Laki-Laki", "Kawin", "", "1/1/2001"};
+        if (jalan != QLatin1String("typed without a pick") && jalan != QLatin1String("empty number"))
+            pilihNomor(nomor);
+        w->SSTab1->setCurrentIndex(2);
+        if (jalan == QLatin1String("empty number"))
+            w->CK->setEditText(QString());
+        if (jalan == QLatin1String("typed without a pick"))
+            w->CK->setEditText(nomor);
+        if (jalan == QLatin1String("another number typed"))
+            w->CK->setEditText(QStringLiteral("01/02/004/AC"));
+        for (const auto &[k, v] : {std::pair{w->Text1, 0}, std::pair{w->Text3, 1}, std::pair{w->Text4, 2},
+                                   std::pair{w->Text6, 6}, std::pair{w->Text5, 7}})
+            k->setText(baru.at(v));
+        w->Combo1->setEditText(baru.at(3));
+        w->Combo2->setEditText(baru.at(4));
+        w->Combo3->setEditText(baru.at(5));
+        if (jalan == QLatin1String("deleted meanwhile"))
+            QVERIFY(db->exec(QStringLiteral("delete from DataPegawai where NoInduk = ?"), {nomor}));
+        if (jalan == QLatin1String("read-only"))
+            jadikanHanyaBaca(w.get());
+        if (jalan == QLatin1String("twice")) {
+            QTest::mouseClick(w->cmdubah, Qt::LeftButton);
+            QCOMPARE(fake.messages.size(), 0);
+            w->Text1->setText(QStringLiteral("Tertimpa"));
+        }
+        const QString ck = w->CK->currentText();
+        const QStringList dikotak = w->isiUbah();
+        const QList<QStringList> sebelumUbah = barisPegawai(*db);
+
+        QTest::mouseClick(w->cmdubah, Qt::LeftButton);
+
+        if (jalan == QLatin1String("after a pick")) {
+            QVERIFY(fake.messages.isEmpty());
+            QList<QStringList> diharapkan = semula;
+            diharapkan[0] = QStringList{nomor} + baru; // an empty box writes the empty text
+            QCOMPARE(barisPegawai(*db), diharapkan);
+            QCOMPARE(w->isiUbah(), QStringList(8, QString()));
+            QCOMPARE(w->CK->currentText(), nomor);
+            return;
+        }
+        QCOMPARE(fake.messages.size(), 1);
+        if (jalan == QLatin1String("empty number")) {
+            periksaPesan(fake.last(), QStringLiteral(" NoInduk Tidak Boleh Kosong"), kPerhatian, ui::Icon::Information);
+        } else if (jalan == QLatin1String("read-only")) {
+            QCOMPARE(fake.last().title, QStringLiteral("Provider Error"));
+            QCOMPARE(int(fake.last().icon), int(ui::Icon::Exclamation));
+            QVERIFY2(fake.last().text.contains(QLatin1String("readonly")), qPrintable(fake.last().text));
+        } else if (jalan == QLatin1String("deleted meanwhile")) {
+            periksaPesan(fake.last(), QStringLiteral("No Induk Tidak Ada: data tidak diubah."), kPerhatian,
+                         ui::Icon::Information);
+        } else { // no pick loaded these boxes from this number
+            periksaPesan(fake.last(), QStringLiteral("Pilih dahulu No Induk dari daftar, lalu ubah datanya."),
+                         kPerhatian, ui::Icon::Information);
+        }
+        QCOMPARE(barisPegawai(*db), sebelumUbah); // nothing written
+        QCOMPARE(w->isiUbah(), dikotak);            // the boxes stay
+        QCOMPARE(w->CK->currentText(), ck);
+    }
+
+    void hapus()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        w->SSTab1->setCurrentIndex(2);
+        QTest::mouseClick(w->cmdhapus, Qt::LeftButton);
+        QCOMPARE(fake.messages.size(), 1);
+        periksaPesan(fake.last(), QStringLiteral(" No_Induk Tidak Boleh Kosong"), kPerhatianKeras, ui::Icon::Information);
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 4);
+
+        // After a pick: deleted without a question or a message; the number
+        // stays in the box and in the list.
+        fake.clear();
+        const QString nomor = QStringLiteral("01/02/004/AC");
+        pilihNomor(nomor);
+        const QStringList daftar = daftarCK(w.get());
+        QTest::mouseClick(w->cmdhapus, Qt::LeftButton);
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(db->rows(QStringLiteral("select 1 from DataPegawai where NoInduk = ?"), {nomor}).size(), 0);
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 3);
+        QCOMPARE(w->isiUbah(), QStringList(8, QString()));
+        QCOMPARE(w->CK->currentText(), nomor);
+        QCOMPARE(daftarCK(w.get()), daftar);
+
+        // Picking it again changes nothing; Hapus then removes no row and says so.
+        pilihNomor(nomor);
+        QCOMPARE(w->isiUbah(), QStringList(8, QString()));
+        QTest::mouseClick(w->cmdhapus, Qt::LeftButton);
+        QCOMPARE(fake.messages.size(), 1);
+        periksaPesan(fake.last(), QStringLiteral("Data kosong."), QStringLiteral("Tidak ada record data"),
+                     ui::Icon::Information);
+
+        // A number typed in another case is the same employee.
+        fake.clear();
+        w->CK->setEditText(QStringLiteral("02/01/001/aa"));
+        QTest::mouseClick(w->cmdhapus, Qt::LeftButton);
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 2);
+
+        // A refused delete says why and deletes nothing.
+        pilihNomor(QStringLiteral("01/02/005/AD"));
+        jadikanHanyaBaca(w.get());
+        QTest::mouseClick(w->cmdhapus, Qt::LeftButton);
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.last().title, QStringLiteral("Provider Error"));
+        QCOMPARE(db->count(QStringLiteral("DataPegawai")), 2);
+        QCOMPARE(w->isiUbah().first(), QStringLiteral("Siti Aminah"));
+    }
+
+    // A double-click refills the number list with every current number once.
+    void doubleClickRefillsTheNumbers()
+    {
+        QVERIFY(buka());
+        w->SSTab1->setCurrentIndex(2);
+        QVERIFY(db->exec(QStringLiteral("delete from DataPegawai where NoInduk = '01/02/004/AC'")));
+        QVERIFY(db->insert(QStringLiteral("DataPegawai"),
+                           {"03/00/000/AA", "Baru", "Staf", "2", "Islam", "Laki-Laki", "Single", "0", "1/1/2020"}));
+        w->CK->setEditText(QStringLiteral("ketikan"));
+        for (int kali = 0; kali < 2; ++kali) {
+            QTest::mouseDClick(w->CK->lineEdit(), Qt::LeftButton);
+            QStringList nomor;
+            for (const QVariantList &r : db->rows(QStringLiteral("select NoInduk from DataPegawai")))
+                nomor << r.at(0).toString();
+            QCOMPARE(daftarCK(w.get()), nomor);
+            QCOMPARE(w->CK->currentText(), QStringLiteral("ketikan"));
+        }
+        QCOMPARE(w->isiUbah(), QStringList(8, QString())); // nothing picked
+    }
+
+    // ---- The window -------------------------------------------------------------
+
+    void layout()
+    {
+        QVERIFY(buka());
+        QCOMPARE(w->size(), ui::twSize(7725, 7200));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w->SSTab1->geometry(), ui::twRect(0, 0, 7695, 6375));
+        QCOMPARE(w->SSTab1->count(), 3);
+        QCOMPARE(w->SSTab1->tabText(0), QStringLiteral("Entry Dt Pegawai"));
+        QCOMPARE(w->SSTab1->tabText(1), QStringLiteral("Lihat DtPegawai"));
+        QCOMPARE(w->SSTab1->tabText(2), QStringLiteral("Update Dt Pegawai"));
+
+        for (QFrame *panel : {w->Frame1, w->Frame3, w->Frame4}) {
+            QCOMPARE(panel->frameShape(), QFrame::NoFrame);
+            QVERIFY(panel->autoFillBackground());
+            QCOMPARE(panel->palette().color(QPalette::Window), QColor(255, 255, 192));
+        }
+        QCOMPARE(w->Frame2->title(), QStringLiteral("Status"));
+        QCOMPARE(w->Frame2->parentWidget(), w->Frame1);
+        QVERIFY(w->Frame2->x() > w->txtNama->geometry().right());
+        QCOMPARE(w->lblPetunjuk->text(), QStringLiteral("00/00/000/A"));
+        QVERIFY(w->lblPetunjuk->x() > w->txtNoInduk->geometry().right());
+        QCOMPARE(w->txtNoInduk->maxLength(), 12);
+        QCOMPARE(w->TxtJumlahAnak->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(w->lblDataGrid2->text(), QStringLiteral("Jabatan"));
+        QVERIFY(w->DataGrid2->y() > w->Frame1->geometry().bottom());
+        QCOMPARE(w->Frame5->title(), QStringLiteral("Pencarian"));
+        QCOMPARE(w->DG->size(), ui::twSize(6255, 2655));
+        QVERIFY(w->cmdCari->text().isEmpty() && !w->cmdCari->icon().isNull());
+        QVERIFY(w->cmdReg->text().isEmpty() && !w->cmdReg->icon().isNull());
+        QVERIFY(w->txtCari->alignment() & Qt::AlignRight);
+        QVERIFY(w->txtReg->alignment() & Qt::AlignRight);
+
+        // Labels on the panels, in order.
+        auto label = [](QWidget *panel) {
+            QStringList s;
+            for (QLabel *l : panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                if (!l->text().isEmpty() && l->objectName() != QLatin1String("lblPetunjuk"))
+                    s << l->text();
+            return s;
+        };
+        QCOMPARE(label(w->Frame1), (QStringList{"No.Induk", "Nama", "Jabatan", "Peringkat", "Agama", "J_Kelamin",
+                                                "Tanggal Masuk"}));
+        QCOMPARE(label(w->Frame4), (QStringList{"No.Induk", "Nama", "Jabatan", "Peringkat", "Agama", "J_Kelamin",
+                                                "Status", "Anak", "Tgl Masuk"}));
+
+        // Each box and the picker lie on a grey shadow of their size.
+        const QList<QWidget *> berbayang{w->txtNoInduk, w->txtNama, w->txtJabatan, w->txtPeringkat, w->cboAgama,
+                                         w->cboJKelamin, w->DTPicker1, w->CK, w->Text1, w->Text3, w->Text4,
+                                         w->Combo1, w->Combo2, w->Combo3, w->Text6, w->Text5};
+        for (QWidget *k : berbayang) {
+            auto *bayang = k->parentWidget()->findChild<QLabel *>(QStringLiteral("bayang_") + k->objectName());
+            QVERIFY2(bayang, qPrintable(k->objectName()));
+            QCOMPARE(bayang->size(), k->size());
+            QVERIFY(bayang->x() > k->x() && bayang->x() - k->x() < 8);
+            QVERIFY(bayang->y() > k->y() && bayang->y() - k->y() < 8);
+            QCOMPARE(bayang->palette().color(QPalette::Window), QColor(128, 128, 128));
+            QVERIFY(bayang->text().isEmpty());
+        }
+
+        // Baru, Simpan and Exit on the entry tab only, left to right, at its bottom.
+        QWidget *entry = w->SSTab1->widget(0);
+        QCOMPARE(w->cmdbaru->parentWidget(), entry);
+        QVERIFY(w->cmdbaru->x() < w->cmdsimpan->x() && w->cmdsimpan->x() < w->cmdexit->x());
+        QVERIFY(w->cmdbaru->y() > w->DataGrid2->geometry().bottom());
+        QVERIFY(w->cmdbaru->geometry().bottom() < entry->height());
+        QCOMPARE(w->findChildren<QPushButton *>(QStringLiteral("cmdexit")).size(), 1);
+
+        // The caption rotates every 500 ms; there is no frame timer.
+        app::CaptionMarquee *m = w->marquee();
+        QVERIFY(m);
+        QCOMPARE(m->timer3()->interval(), 500);
+        QVERIFY(!m->timer2());
+        m->Timer3_Timer();
+        QCOMPARE(w->windowTitle(), QStringLiteral("ata Pegawai.......D"));
+        QCOMPARE(w->Frame2->title(), QStringLiteral("Status"));
+    }
+
+    // The main window's "Data Pegawai" item and its DtPegawai button open
+    // one window; Exit closes it, and the next opening loads afresh.
+    void openedFromTheMainWindow()
+    {
+        app::WindowRegistry::instance().clear();
+        app::daftarSemuaJendela();
+        auto *main = new app::MDIFrmMain;
+        QAction *item = main->findChild<QAction *>(QStringLiteral("mnDtPegawai"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Data Pegawai"));
+        item->setEnabled(true);
+        item->trigger();
+
+        QPointer<ui::Form> f = app::WindowRegistry::instance().jendela(QStringLiteral("frmDataPeg"));
+        QVERIFY(f);
+        auto *dp = qobject_cast<frmDataPeg *>(f.data());
+        QVERIFY(dp);
+        QVERIFY(dp->isVisible());
+        QVERIFY(!dp->parentWidget()); // no owner
+        dp->DTPicker1->setDate(QDate(2010, 1, 1));
+        dp->SSTab1->setCurrentIndex(1);
+        dp->txtCari->setText(QStringLiteral("typed"));
+
+        main->Toolbar1_ButtonClick(QStringLiteral("DtPegawai"));
+        QCOMPARE(app::WindowRegistry::instance().jendela(QStringLiteral("frmDataPeg")), f.data());
+        QCOMPARE(dp->txtCari->text(), QStringLiteral("typed")); // not loaded again
+        QCOMPARE(dp->DTPicker1->date(), QDate(2010, 1, 1));
+
+        dp->SSTab1->setCurrentIndex(0);
+        QTest::mouseClick(dp->cmdexit, Qt::LeftButton);
+        QTRY_VERIFY(f.isNull());
+        main->Toolbar1_ButtonClick(QStringLiteral("DtPegawai"));
+        auto *again = qobject_cast<frmDataPeg *>(app::WindowRegistry::instance().jendela(QStringLiteral("frmDataPeg")));
+        QVERIFY(again);
+        QCOMPARE(again->DTPicker1->date(), QDate(2004, 6, 18));
+        QCOMPARE(again->txtCari->text(), QString());
+        again->close();
+        main->close();
+        QTRY_VERIFY(!app::WindowRegistry::instance().jendela(QStringLiteral("frmDataPeg")));
+        app::WindowRegistry::instance().clear();
+    }
+};
+
+QTEST_MAIN(TestFrmDataPeg)
+#include "test_frmDataPeg.moc"
