@@ -18,8 +18,10 @@ namespace report {
 //
 // Blanks may stand between any two pieces and may be left out; "and" and "or"
 // are read in any case. Columns are those of Gaji_Pegawai, in any case.
-// Texts are compared as texts (byte by byte, as SQLite's BINARY collation
-// does), so "2" sorts after "10".
+// Texts are compared as texts, character by character, so "2" sorts after
+// "10"; NoInduk and Tanggal, keys of the table, compare without regard to
+// letter case (their columns' NOCASE collation), the other columns byte by
+// byte.
 //
 // Parsing turns the formula into a WHERE clause built from fixed pieces only,
 // "[Column] >= ?" joined by "and" / "or" and parentheses, and the list of
