@@ -68,16 +68,22 @@ bool Koneksi::prepare(QSqlQuery &query, const Perintah &perintah)
             m_lastError = DbError::other(QStringLiteral("Perintah tidak dapat disiapkan"));
         return false;
     }
-    for (const QVariant &v : perintah.nilai) {
+    ikat(query, perintah.nilai);
+    m_lastError = {};
+    return true;
+}
+
+void Koneksi::ikat(QSqlQuery &query, const QVariantList &nilai)
+{
+    for (int i = 0; i < nilai.size(); ++i) {
+        const QVariant &v = nilai.at(i);
         // An empty box gives a null QString, which the driver would bind as
         // Null: a text is always bound as a text, the empty one included.
         if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            query.addBindValue(QStringLiteral(""));
+            query.bindValue(i, QStringLiteral(""));
         else
-            query.addBindValue(v);
+            query.bindValue(i, v);
     }
-    m_lastError = {};
-    return true;
 }
 
 bool Koneksi::select(QSqlQuery &query, const Perintah &perintah)

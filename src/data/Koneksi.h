@@ -39,6 +39,10 @@ public:
     // back. On failure returns false and lastError says why.
     bool select(QSqlQuery &query, const Perintah &perintah);
 
+    // Binds `nilai` to a prepared statement's placeholders, in order (an
+    // empty text as a text, never as Null).
+    static void ikat(QSqlQuery &query, const QVariantList &nilai);
+
     // How long a statement waits for another connection's lock before it gives up.
     static void setBusyTimeout(int milliseconds);
     static int busyTimeout();

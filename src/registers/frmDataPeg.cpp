@@ -478,7 +478,7 @@ void frmDataPeg::DataGrid2_Click(const QModelIndex &index)
     const QSqlRecord rec = m_jabatan->record();
     auto nilai = [&](const QString &kolom) {
         const int c = rec.indexOf(kolom);
-        return c < 0 ? QVariant() : m_jabatan->QSqlQueryModel::data(m_jabatan->index(index.row(), c));
+        return c < 0 ? QVariant() : m_jabatan->nilai(index.row(), c);
     };
     const QVariant jabatan = nilai(QStringLiteral("Jabatan"));
     if (jabatan.isNull())

@@ -1,5 +1,6 @@
 #include "ui/GridPencarian.h"
 
+#include "data/ModelKueri.h"
 #include "ui/Twips.h"
 
 #include <QHeaderView>
@@ -26,6 +27,29 @@ void GridPencarian::setLebarKolom(const QList<double> &twips)
     QHeaderView *h = horizontalHeader();
     for (int i = 0; i < twips.size() && i < h->count(); ++i)
         h->resizeSection(i, tw(twips.at(i)));
+}
+
+void GridPencarian::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    aturUkuranBaca();
+}
+
+void GridPencarian::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    aturUkuranBaca();
+}
+
+void GridPencarian::aturUkuranBaca()
+{
+    auto *m = qobject_cast<data::ModelKueri *>(model());
+    if (!m)
+        return;
+    const int tinggi = std::max(1, verticalHeader()->defaultSectionSize());
+    const int terlihat = std::max(height(), viewport()->height()) / tinggi + 1;
+    // One screen and a row or two: the scroll bar then shows there is more.
+    m->setUkuranBaca(terlihat + 2, std::max(32, 2 * terlihat));
 }
 
 } // namespace ui

@@ -16,6 +16,15 @@ public:
     // Widths of the first columns, in twips; the last column takes what the
     // others leave.
     void setLebarKolom(const QList<double> &twips);
+
+    void setModel(QAbstractItemModel *model) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // A search reads as many rows as the grid shows, and more as it scrolls.
+    void aturUkuranBaca();
 };
 
 } // namespace ui

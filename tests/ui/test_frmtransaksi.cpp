@@ -114,8 +114,17 @@ class TestFrmTransaksi : public QObject
         return -1;
     }
 
+    // Every row of the search, also those the grid has not read yet.
+    int semuaBaris()
+    {
+        while (w->modelPencarian()->canFetchMore())
+            w->modelPencarian()->fetchMore();
+        return w->modelPencarian()->rowCount();
+    }
+
     QStringList nomorDiGrid()
     {
+        semuaBaris();
         QStringList n;
         for (int r = 0; r < w->modelPencarian()->rowCount(); ++r)
             n << w->modelPencarian()->text(r, QStringLiteral("NoInduk"));
@@ -238,7 +247,7 @@ private slots:
         // Deleting every character lists everyone.
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(w->txtNama, Qt::Key_Backspace);
-        QCOMPARE(w->modelPencarian()->rowCount(), 10);
+        QCOMPARE(semuaBaris(), 10);
     }
 
     void searchPatterns_data()
@@ -268,7 +277,7 @@ private slots:
     {
         QVERIFY(buka());
         QTest::keyRelease(w->txtNoInduk, Qt::Key_Tab);
-        QCOMPARE(w->modelPencarian()->rowCount(), 10);
+        QCOMPARE(semuaBaris(), 10);
     }
 
     void pickCopiesThePickedRowEvenAfterProses()
