@@ -2,6 +2,7 @@
 
 #include "data/Tabel.h"
 #include "report/AmountFormat.h"
+#include "report/Kanvas.h"
 #include "report/SlipSource.h"
 
 #include <QCoreApplication>
@@ -82,17 +83,11 @@ void SlipRenderer::Batches::add(const QGlyphRun &run, const QPointF &at)
         b.positions << pos + at;
 }
 
-void SlipRenderer::Batches::draw(QPainter &p) const
+void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 {
-    for (const GlyphBatch &b : list) {
-        if (b.glyphs.isEmpty())
-            continue;
-        QGlyphRun run;
-        run.setRawFont(b.font);
-        run.setGlyphIndexes(b.glyphs);
-        run.setPositions(b.positions);
-        p.drawGlyphRun(QPointF(0, 0), run);
-    }
+    for (const GlyphBatch &b : list)
+        if (!b.glyphs.isEmpty())
+            k.glyph(b.font, b.glyphs, b.positions, colour);
 }
 
 void SlipRenderer::Batches::clear()
@@ -133,6 +128,7 @@ void SlipRenderer::measure(QPaintDevice *device)
     m_fonts[Small].setPointSizeF(m_t.fontPt * 0.85);
     for (int r = 0; r < RoleCount; ++r) {
         m_shaped[r].clear();
+        m_rowShaped[r].clear();
         m_fitted[r].clear();
         m_digits[r] = Digits();
     }
@@ -151,6 +147,7 @@ void SlipRenderer::measure(QPaintDevice *device)
             m_fieldLabel = std::max(m_fieldLabel, fm.horizontalAdvance(h.field.label));
     const double fieldCell = (m_width - 2 * m_pad) / m_t.fieldColumns - m_mm;
     m_fieldLabel = std::min(m_fieldLabel, 0.45 * fieldCell);
+    m_colon = shaped(Normal, QStringLiteral(":")).width;
 
     // The amount characters, each shaped on its own: digits carry no
     // kerning, so an amount is these glyphs side by side.
@@ -220,14 +217,14 @@ QString tr(const char *text)
 const QString kWideAmount = QStringLiteral("999.999.999");
 } // namespace
 
-double SlipRenderer::amountWidth(Role role, const QString &formatted) const
+double SlipRenderer::amountWidth(Role role, const QString &formatted)
 {
     const Digits &d = m_digits[role];
     double width = 0;
     for (const QChar c : formatted) {
         const ushort u = c.unicode();
         if (!d.ok || u >= 128 || !d.glyph[u])
-            return QFontMetricsF(m_fonts[role], m_device).horizontalAdvance(formatted);
+            return shaped(role, formatted, true).width;
         width += d.advance[u];
     }
     return width;
@@ -290,7 +287,9 @@ bool SlipRenderer::prepare(QPaintDevice *device, QString *why)
     m_perPage = std::max(1, int(std::floor((room + gap) / m_step)));
     m_background = Background();
     m_values = Batches();
-    layOut(nullptr, nullptr);
+    m_footerText = Batches();
+    ++m_run;
+    layOut(nullptr);
     return true;
 }
 
@@ -301,11 +300,8 @@ int SlipRenderer::pageCount(int rows) const
 
 // ---- text ------------------------------------------------------------------
 
-const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
+SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
 {
-    auto it = m_shaped[role].find(text);
-    if (it != m_shaped[role].end())
-        return *it;
     QTextLayout layout(text, m_fonts[role], m_device);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -315,27 +311,94 @@ const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text)
     s.runs = layout.glyphRuns();
     s.width = line.naturalTextWidth();
     s.height = line.height();
-    return *m_shaped[role].insert(text, s);
+    noteGlyphTexts(layout, text);
+    return s;
 }
 
-QString SlipRenderer::fitted(Role role, const QString &text, double width)
+const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text, bool sekali)
 {
-    if (text.isEmpty() || shaped(role, text).width <= width)
+    auto it = m_shaped[role].find(text);
+    if (it != m_shaped[role].end())
+        return *it;
+    if (!sekali)
+        return *m_shaped[role].insert(text, shape(role, text));
+    // The values of rows: names and numbers come again on the slips of one
+    // employee, dates on many; the cache is emptied before it grows large.
+    QHash<QString, Shaped> &rows = m_rowShaped[role];
+    auto r = rows.find(text);
+    if (r != rows.end())
+        return *r;
+    if (rows.size() >= 4096)
+        rows.clear();
+    return *rows.insert(text, shape(role, text));
+}
+
+void SlipRenderer::noteGlyphTexts(const QTextLayout &layout, const QString &text)
+{
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    auto textsOf = [this](const QRawFont &font) -> QHash<quint32, QString> & {
+        for (GlyphTexts &g : m_glyphTexts)
+            if (g.font.familyName() == font.familyName() && g.font.styleName() == font.styleName())
+                return g.text;
+        m_glyphTexts.append(GlyphTexts{font, {}});
+        return m_glyphTexts.last().text;
+    };
+    // Mostly one glyph for each character, in order.
+    const QList<uint> chars = text.toUcs4();
+    if (runs.size() == 1 && runs.first().glyphIndexes().size() == chars.size()) {
+        QHash<quint32, QString> &t = textsOf(runs.first().rawFont());
+        const QVector<quint32> glyphs = runs.first().glyphIndexes();
+        for (int i = 0; i < glyphs.size(); ++i)
+            t.insert(glyphs.at(i), QString::fromUcs4(reinterpret_cast<const char32_t *>(&chars.at(i)), 1));
+        return;
+    }
+    // Otherwise each character is asked which glyphs stand for it (a glyph
+    // for two characters, as a ligature, then stands for both).
+    QHash<quint32, QString> found;
+    QHash<quint32, QRawFont> fontOf;
+    for (int i = 0; i < text.size();) {
+        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        for (const QGlyphRun &run : layout.glyphRuns(i, len)) {
+            for (const quint32 g : run.glyphIndexes()) {
+                found[g] += text.mid(i, len);
+                fontOf.insert(g, run.rawFont());
+            }
+        }
+        i += len;
+    }
+    for (auto f = found.cbegin(); f != found.cend(); ++f)
+        textsOf(fontOf.value(f.key())).insert(f.key(), f.value());
+}
+
+void SlipRenderer::forEachGlyphText(const std::function<void(const QRawFont &, quint32, const QString &)> &peta) const
+{
+    for (const GlyphTexts &g : m_glyphTexts)
+        for (auto t = g.text.cbegin(); t != g.text.cend(); ++t)
+            peta(g.font, t.key(), t.value());
+}
+
+QString SlipRenderer::fitted(Role role, const QString &text, double width, bool sekali)
+{
+    if (text.isEmpty() || shaped(role, text, sekali).width <= width)
         return text;
+    if (width <= 0)
+        return QString();
+    if (sekali) // a value that does not fit: rare, and not worth keeping
+        return QFontMetricsF(m_fonts[role], m_device).elidedText(text, Qt::ElideRight, width);
     const QString key = QString::number(qRound(width)) + QLatin1Char('|') + text;
     auto it = m_fitted[role].constFind(key);
     if (it != m_fitted[role].constEnd())
         return *it;
-    const QString shortened =
-        width <= 0 ? QString() : QFontMetricsF(m_fonts[role], m_device).elidedText(text, Qt::ElideRight, width);
+    const QString shortened = QFontMetricsF(m_fonts[role], m_device).elidedText(text, Qt::ElideRight, width);
     return *m_fitted[role].insert(key, shortened);
 }
 
-void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
+void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text,
+                             bool sekali)
 {
     if (text.isEmpty())
         return;
-    const Shaped &s = shaped(role, text);
+    const Shaped &s = shaped(role, text, sekali);
     double x = r.left();
     if (align & Qt::AlignRight)
         x = r.right() - s.width;
@@ -346,38 +409,23 @@ void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alig
         into.add(run, at);
 }
 
-void SlipRenderer::drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool elide)
-{
-    if (text.isEmpty())
-        return;
-    p.setFont(m_fonts[role]);
-    if (elide) {
-        const QFontMetricsF fm(m_fonts[role], m_device);
-        if (fm.horizontalAdvance(text) > r.width()) {
-            p.drawText(r, align | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, r.width()));
-            return;
-        }
-    }
-    p.drawText(r, align | Qt::AlignVCenter, text);
-}
-
-void SlipRenderer::placeAmountLine(QPainter &p, Role labelRole, Role amountRole, const QRectF &r, const QString &label,
+void SlipRenderer::placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const QString &label,
                                    const QString &stored)
 {
     const QString s = formatAmount(stored);
     const double room = r.width() - amountWidth(amountRole, s) - 1.5 * m_mm;
     placeText(m_values, labelRole, r, Qt::AlignLeft, fitted(labelRole, label, room));
-    placeAmount(p, amountRole, r, s);
+    placeAmount(amountRole, r, s);
 }
 
-void SlipRenderer::placeAmount(QPainter &p, Role role, const QRectF &r, const QString &s)
+void SlipRenderer::placeAmount(Role role, const QRectF &r, const QString &s)
 {
     const Digits &d = m_digits[role];
     double width = 0;
     for (const QChar c : s) {
         const ushort u = c.unicode();
         if (!d.ok || u >= 128 || !d.glyph[u]) { // not an amount written with digits
-            drawText(p, role, r, Qt::AlignRight, s, false);
+            placeText(m_values, role, r, Qt::AlignRight, s, true);
             return;
         }
         width += d.advance[u];
@@ -394,7 +442,7 @@ void SlipRenderer::placeAmount(QPainter &p, Role role, const QRectF &r, const QS
 
 // ---- layout ----------------------------------------------------------------
 
-void SlipRenderer::layOut(const QStringList *row, QPainter *p)
+void SlipRenderer::layOut(const QStringList *row)
 {
     const bool shared = row == nullptr;
     Background &bg = m_background;
@@ -412,7 +460,7 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
     };
     auto amountLine = [&](Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc) {
         if (!shared)
-            placeAmountLine(*p, labelRole, amountRole, r, lc.label, row->value(lc.column));
+            placeAmountLine(labelRole, amountRole, r, lc.label, row->value(lc.column));
     };
 
     const double h = slipHeight();
@@ -437,16 +485,13 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
                 y += m_row;
             const QRectF cell(left + fieldsInRow * fieldWidth, y - m_row, fieldWidth - m_mm, m_row);
             label(Normal, QRectF(cell.left(), cell.top(), m_fieldLabel, m_row), Qt::AlignLeft, item.field.label);
-            const double colon = shaped(Normal, QStringLiteral(":")).width;
-            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), colon, m_row), Qt::AlignLeft,
+            label(Normal, QRectF(cell.left() + m_fieldLabel + 0.8 * m_mm, cell.top(), m_colon, m_row), Qt::AlignLeft,
                   QStringLiteral(":"));
             if (!shared) {
-                const double vx = cell.left() + m_fieldLabel + 1.6 * m_mm + colon;
+                const double vx = cell.left() + m_fieldLabel + 1.6 * m_mm + m_colon;
                 const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
                 const QString v = row->value(item.field.column);
-                const QFontMetricsF fm(m_fonts[Bold], m_device);
-                drawText(*p, Bold, value, Qt::AlignLeft,
-                         fm.horizontalAdvance(v) > value.width() ? fm.elidedText(v, Qt::ElideRight, value.width()) : v);
+                placeText(m_values, Bold, value, Qt::AlignLeft, fitted(Bold, v, value.width(), true), true);
             }
             fieldsInRow = (fieldsInRow + 1) % m_t.fieldColumns;
             continue;
@@ -458,7 +503,8 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
         if (isFixed(item.text))
             label(role, r, align(m_t.headerAlign), expandLine(item.text, {}));
         else if (!shared)
-            drawText(*p, role, r, align(m_t.headerAlign), expandLine(item.text, *row));
+            placeText(m_values, role, r, align(m_t.headerAlign),
+                      fitted(role, expandLine(item.text, *row), r.width(), true), true);
         y += lh;
     }
     if (!m_t.header.isEmpty()) {
@@ -515,52 +561,63 @@ void SlipRenderer::layOut(const QStringList *row, QPainter *p)
     }
 }
 
-void SlipRenderer::drawSlip(QPainter &p, double top, const QStringList &row)
+void SlipRenderer::drawSlip(Kanvas &k, double top, const QStringList &row)
 {
-    p.translate(0, top);
-    for (const Background::Fill &f : m_background.fills)
-        p.fillRect(f.rect, f.colour);
-    for (const Background::Line &l : m_background.lines) {
-        p.setPen(l.pen);
-        p.drawLine(l.line);
-    }
-    p.setPen(kInk);
-    m_background.text.draw(p);
+    k.setAsal(QPointF(0, top));
+    k.ulang(m_run, [this](Kanvas &latar) {
+        for (const Background::Fill &f : m_background.fills)
+            latar.isi(f.rect, f.colour);
+        for (const Background::Line &l : m_background.lines)
+            latar.garis(l.line, l.pen);
+        m_background.text.draw(latar, kInk);
+    });
     m_values.clear();
     // The payroll date prints unambiguously ("5 Januari 2027"); what is
     // stored stays as it is.
     QStringList shown = row;
     if (shown.size() > kKolomTanggal)
         shown[kKolomTanggal] = formatPayrollDate(shown.at(kKolomTanggal));
-    layOut(&shown, &p);
-    m_values.draw(p);
-    p.translate(0, -top);
+    layOut(&shown);
+    m_values.draw(k, kInk);
 }
 
-void SlipRenderer::drawFooter(QPainter &p, int page, int pages)
+void SlipRenderer::drawFooter(Kanvas &k, int page, int pages)
 {
     if (m_t.footer.isEmpty())
         return;
-    p.setPen(kRule);
+    k.setAsal(QPointF(0, 0));
+    m_footerText.clear();
     const double h = QFontMetricsF(m_fonts[Small], m_device).height();
-    drawText(p, Small, QRectF(0, m_height - h, m_width, h), Qt::AlignRight, expandLine(m_t.footer, {}, page, pages));
+    const QRectF r(0, m_height - h, m_width, h);
+    placeText(m_footerText, Small, r, Qt::AlignRight, fitted(Small, expandLine(m_t.footer, {}, page, pages), r.width(), true),
+              true);
+    m_footerText.draw(k, kRule);
 }
 
-void SlipRenderer::drawEmpty(QPainter &p)
+void SlipRenderer::drawEmpty(Kanvas &k)
 {
-    p.setPen(kInk);
-    drawText(p, Normal, QRectF(0, 0, m_width, m_row * 2), Qt::AlignLeft, m_t.emptyText);
+    k.setAsal(QPointF(0, 0));
+    m_values.clear();
+    const QRectF r(0, 0, m_width, m_row * 2);
+    placeText(m_values, Normal, r, Qt::AlignLeft, fitted(Normal, m_t.emptyText, r.width(), true), true);
+    m_values.draw(k, kInk);
+}
+
+void SlipRenderer::drawPage(Kanvas &k, const QVector<QStringList> &rows, int page, int pages)
+{
+    const int n = std::min<int>(rows.size(), m_perPage);
+    for (int i = 0; i < n; ++i)
+        drawSlip(k, i * m_step, rows.at(i));
+    if (rows.isEmpty() && page == 1)
+        drawEmpty(k);
+    drawFooter(k, page, pages);
 }
 
 void SlipRenderer::drawPage(QPainter &p, const QVector<QStringList> &rows, int page, int pages)
 {
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const int n = std::min<int>(rows.size(), m_perPage);
-    for (int i = 0; i < n; ++i)
-        drawSlip(p, i * m_step, rows.at(i));
-    if (rows.isEmpty() && page == 1)
-        drawEmpty(p);
-    drawFooter(p, page, pages);
+    KanvasPainter k(p);
+    drawPage(k, rows, page, pages);
 }
 
 int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
@@ -579,6 +636,8 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
     QPainter p;
     if (!p.begin(device))
         return failed(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    KanvasPainter k(p);
 
     const int pages = pageCount(source.count());
     int page = 0;
@@ -595,12 +654,52 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
         if (page > 0)
             device->newPage();
         ++page;
-        drawPage(p, rows, page, std::max(pages, page));
+        drawPage(k, rows, page, std::max(pages, page));
     } while (more);
     p.end();
     if (!source.lastError().ok())
         return failed(source.lastError().description);
     return page;
+}
+
+// ---- drawing with a QPainter --------------------------------------------------
+
+KanvasPainter::KanvasPainter(QPainter &p) : m_p(p)
+{
+    m_p.save();
+}
+
+KanvasPainter::~KanvasPainter()
+{
+    m_p.restore();
+}
+
+void KanvasPainter::setAsal(const QPointF &asal)
+{
+    m_p.translate(asal - m_asal);
+    m_asal = asal;
+}
+
+void KanvasPainter::isi(const QRectF &r, const QColor &warna)
+{
+    m_p.fillRect(r, warna);
+}
+
+void KanvasPainter::garis(const QLineF &l, const QPen &pena)
+{
+    m_p.setPen(pena);
+    m_p.drawLine(l);
+}
+
+void KanvasPainter::glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
+                          const QColor &warna)
+{
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyph);
+    run.setPositions(posisi);
+    m_p.setPen(warna);
+    m_p.drawGlyphRun(QPointF(0, 0), run);
 }
 
 } // namespace report

@@ -13,26 +13,31 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QPainter;
 class QPaintDevice;
 class QPagedPaintDevice;
 class QPrinter;
+class QTextLayout;
 
 namespace report {
 
+class Kanvas;
 class SlipSource;
 
-// Draws the salary slips of a template page by page with a QPainter: as many
-// slips on a page as fit one above the other, each in its frame, and the
-// page footer. The same code draws the pages of the preview, onto a printer
-// and into a PDF file.
+// Draws the salary slips of a template page by page: as many slips on a page
+// as fit one above the other, each in its frame, and the page footer. The same
+// code draws the pages of the preview, onto a printer and into a PDF file,
+// through a Kanvas.
 //
 // Every slip of a report shares its frame, bands, rules and headings; they
 // are laid out once per run and drawn from glyphs shaped once. The values of
 // each row and the labels beside its amounts are placed per slip from glyphs
 // shaped once as well: a label that would run into its amount is shortened
 // with an ellipsis first. Amounts, written with a handful of characters, go
-// through their glyphs directly. Thousands of slips print in seconds.
+// through their glyphs directly. Every text is drawn as glyphs; the renderer
+// keeps, for each glyph it shaped, the text it stands for.
 //
 // A template whose slip is taller than the printable page, or whose amount
 // columns are too narrow for an amount, is refused before anything is drawn
@@ -60,9 +65,10 @@ public:
 
     // After prepare(): draws page `page` of `pages` holding `rows` (at most
     // slipsPerPage(), each the 25 column texts of a payroll row), with the
-    // painter's origin at the top-left corner of the printable area and its
-    // unit the pixel of the prepared device. A first page without rows shows
-    // the template's text for an empty selection.
+    // origin at the top-left corner of the printable area and the unit the
+    // pixel of the prepared device. A first page without rows shows the
+    // template's text for an empty selection.
+    void drawPage(Kanvas &k, const QVector<QStringList> &rows, int page, int pages);
     void drawPage(QPainter &p, const QVector<QStringList> &rows, int page, int pages);
 
     // Draws every row of `source`, read again from its first row, onto
@@ -70,6 +76,10 @@ public:
     // when the slips do not fit, the device cannot be painted on or reading
     // fails (`error` says why).
     int render(QPagedPaintDevice *device, SlipSource &source, QString *error = nullptr);
+
+    // The text each glyph drawn so far stands for, per font: `peta` is called
+    // once for every glyph.
+    void forEachGlyphText(const std::function<void(const QRawFont &, quint32, const QString &)> &peta) const;
 
 private:
     enum Role { Normal, Bold, Title, Total, Small, RoleCount };
@@ -99,7 +109,7 @@ private:
         QVector<GlyphBatch> list;
         GlyphBatch &batch(const QRawFont &font);
         void add(const QGlyphRun &run, const QPointF &at);
-        void draw(QPainter &p) const;
+        void draw(Kanvas &k, const QColor &colour) const;
         void clear();
     };
     // What every slip shares, drawn at the slip's top-left corner.
@@ -116,28 +126,36 @@ private:
         QVector<Line> lines;
         Batches text;
     };
+    // The glyphs of one font face and the texts they stand for.
+    struct GlyphTexts {
+        QRawFont font;
+        QHash<quint32, QString> text;
+    };
 
     void measure(QPaintDevice *device);
     double slipHeight() const;
-    const Shaped &shaped(Role role, const QString &text);
+    // `text` shaped in `role`'s font. Texts of the template stay shaped for the
+    // whole run; the values of rows (`sekali`) in a cache of bounded size.
+    const Shaped &shaped(Role role, const QString &text, bool sekali = false);
+    Shaped shape(Role role, const QString &text);
+    void noteGlyphTexts(const QTextLayout &layout, const QString &text);
     // `text` as it fits in `width`: itself, or shortened with an ellipsis.
-    QString fitted(Role role, const QString &text, double width);
-    double amountWidth(Role role, const QString &formatted) const;
+    QString fitted(Role role, const QString &text, double width, bool sekali = false);
+    double amountWidth(Role role, const QString &formatted);
     bool checkFit(QString *why);
 
     // Lays a slip out at (0, 0). Without a row it records the shared parts
-    // into m_background; with one it draws that row's values.
-    void layOut(const QStringList *row, QPainter *p);
-    void placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text);
-    void drawText(QPainter &p, Role role, const QRectF &r, Qt::Alignment align, const QString &text, bool elide = true);
-    void placeAmount(QPainter &p, Role role, const QRectF &r, const QString &formatted);
+    // into m_background; with one it places that row's values into m_values.
+    void layOut(const QStringList *row);
+    void placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text,
+                   bool sekali = false);
+    void placeAmount(Role role, const QRectF &r, const QString &formatted);
     // A labelled amount of one slip: the amount at the right of `r`, the
     // label at its left, shortened where the two would meet.
-    void placeAmountLine(QPainter &p, Role labelRole, Role amountRole, const QRectF &r, const QString &label,
-                         const QString &stored);
-    void drawSlip(QPainter &p, double top, const QStringList &row);
-    void drawFooter(QPainter &p, int page, int pages);
-    void drawEmpty(QPainter &p);
+    void placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const QString &label, const QString &stored);
+    void drawSlip(Kanvas &k, double top, const QStringList &row);
+    void drawFooter(Kanvas &k, int page, int pages);
+    void drawEmpty(Kanvas &k);
 
     const ReportTemplate &m_t;
 
@@ -151,14 +169,19 @@ private:
     double m_pad = 0;        // inside the frame
     double m_footer = 0;     // room kept for the footer
     double m_fieldLabel = 0; // width of the labels of the header fields
+    double m_colon = 0;      // width of the colon after them
     int m_perPage = 1;
     double m_step = 0;       // from one slip's top to the next one's
     QFont m_fonts[RoleCount];
     QHash<QString, Shaped> m_shaped[RoleCount];
-    QHash<QString, QString> m_fitted[RoleCount]; // "<width>|<text>" -> shortened text
+    QHash<QString, Shaped> m_rowShaped[RoleCount]; // the values of rows, emptied when it grows large
+    QHash<QString, QString> m_fitted[RoleCount];   // "<width>|<text>" -> shortened text
     Digits m_digits[RoleCount];
     Background m_background;
-    Batches m_values; // the amounts of the slip being drawn
+    Batches m_values;     // the values of the slip being drawn (in ink)
+    Batches m_footerText; // the footer of the page being drawn (in the rule colour)
+    QVector<GlyphTexts> m_glyphTexts;
+    int m_run = 0; // counts prepare(), so that a kanvas repeats only this run's background
 };
 
 } // namespace report

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QLineF>
+#include <QPen>
+#include <QPointF>
+#include <QRawFont>
+#include <QRectF>
+#include <QVector>
+
+#include <functional>
+
+class QPainter;
+
+namespace report {
+
+// What a page of slips is drawn with: filled rectangles, lines, and glyphs of
+// text shaped beforehand, nothing else. One kind draws with a QPainter (the
+// preview, a printer), another writes the PDF itself. Coordinates are the
+// device pixels of the page's printable area, y downwards, moved by the
+// current origin.
+class Kanvas
+{
+public:
+    virtual ~Kanvas() = default;
+
+    // Where (0, 0) of what follows lies on the page.
+    virtual void setAsal(const QPointF &asal) = 0;
+    virtual void isi(const QRectF &r, const QColor &warna) = 0;
+    virtual void garis(const QLineF &l, const QPen &pena) = 0;
+    // Glyphs of one font at their baseline positions, in one colour.
+    virtual void glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
+                       const QColor &warna) = 0;
+    // A part drawn the same on many slips (identified by `kunci`); `gambar`
+    // draws it at the current origin. A kanvas may record it once and repeat
+    // it.
+    virtual void ulang(int kunci, const std::function<void(Kanvas &)> &gambar)
+    {
+        Q_UNUSED(kunci);
+        gambar(*this);
+    }
+};
+
+// Draws with a QPainter onto its device.
+class KanvasPainter : public Kanvas
+{
+public:
+    explicit KanvasPainter(QPainter &p);
+    ~KanvasPainter() override;
+
+    void setAsal(const QPointF &asal) override;
+    void isi(const QRectF &r, const QColor &warna) override;
+    void garis(const QLineF &l, const QPen &pena) override;
+    void glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
+               const QColor &warna) override;
+
+private:
+    QPainter &m_p;
+    QPointF m_asal;
+};
+
+} // namespace report
