@@ -89,6 +89,12 @@ double tataFrame(QGroupBox *frame, const QList<Baris> &baris, const Baris &jumla
     return y + 300 + 180;
 }
 
+// The search of the grid: employees whose name or number begins with the text.
+data::Perintah cariPegawai(const QString &kolom, const QString &teks)
+{
+    return data::cariLike(QStringLiteral("NoInduk,Nama,Peringkat"), QStringLiteral("DataPegawai"), kolom, teks, true);
+}
+
 data::Perintah satuNomor(const QString &sumber, const QString &nomor)
 {
     // A whole-number lookup: "like" without a wildcard, only the first row
@@ -364,6 +370,11 @@ bool frmTransaksi::Form_Load()
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
 
+    // The searches are prepared now, so that the first key is answered as
+    // quickly as the others.
+    for (const QString &kolom : {QStringLiteral("Nama"), QStringLiteral("NoInduk")})
+        m_pencarian->siapkan(*cn, cariPegawai(kolom, QString()).sql);
+
     m_marquee = new app::CaptionMarquee(this, {Frame1, Frame2, Frame3});
     return true;
 }
@@ -392,14 +403,12 @@ bool frmTransaksi::eventFilter(QObject *watched, QEvent *event)
 
 void frmTransaksi::txtNama_KeyUp()
 {
-    cari(data::cariLike(QStringLiteral("NoInduk,Nama,Peringkat"), QStringLiteral("DataPegawai"),
-                        QStringLiteral("Nama"), txtNama->text(), true));
+    cari(cariPegawai(QStringLiteral("Nama"), txtNama->text()));
 }
 
 void frmTransaksi::txtNoInduk_KeyUp()
 {
-    cari(data::cariLike(QStringLiteral("NoInduk,Nama,Peringkat"), QStringLiteral("DataPegawai"),
-                        QStringLiteral("NoInduk"), txtNoInduk->text(), true));
+    cari(cariPegawai(QStringLiteral("NoInduk"), txtNoInduk->text()));
 }
 
 void frmTransaksi::cari(const data::Perintah &perintah)

@@ -201,11 +201,24 @@ void frmUpdateTransaksi::bangunTampilan()
     cmdexit->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// The search of the grid: payroll rows whose name or number begins with the text.
+data::Perintah cariGaji(const QString &kolom, const QString &teks)
+{
+    return data::cariLike(kKolomNomor + QLatin1Char(',') + kKolomNama, data::tabel::GajiPegawai().nama, kolom, teks,
+                          true);
+}
+} // namespace
+
 bool frmUpdateTransaksi::Form_Load()
 {
     cn = bukaKoneksi();
     if (!cn)
         return false;
+    // The searches are prepared now, so that the first key is answered as
+    // quickly as the others.
+    for (const QString &kolom : {kKolomNama, kKolomNomor})
+        m_pencarian->siapkan(*cn, cariGaji(kolom, QString()).sql);
     m_marquee = new app::CaptionMarquee(this, {Frame1, Frame2, Frame3});
     return true;
 }
@@ -234,14 +247,12 @@ bool frmUpdateTransaksi::eventFilter(QObject *watched, QEvent *event)
 
 void frmUpdateTransaksi::txtNama_KeyUp()
 {
-    cari(data::cariLike(kKolomNomor + QLatin1Char(',') + kKolomNama, data::tabel::GajiPegawai().nama, kKolomNama,
-                        txtNama->text(), true));
+    cari(cariGaji(kKolomNama, txtNama->text()));
 }
 
 void frmUpdateTransaksi::txtNoInduk_KeyUp()
 {
-    cari(data::cariLike(kKolomNomor + QLatin1Char(',') + kKolomNama, data::tabel::GajiPegawai().nama, kKolomNomor,
-                        txtNoInduk->text(), true));
+    cari(cariGaji(kKolomNomor, txtNoInduk->text()));
 }
 
 void frmUpdateTransaksi::cari(const data::Perintah &perintah)

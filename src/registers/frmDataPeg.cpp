@@ -270,6 +270,13 @@ bool frmDataPeg::Form_Load()
     TxtJumlahAnak->setText(QStringLiteral("0"));
     DTPicker1->setDate(tanggalAwal());
 
+    // The searches by a key are prepared now, so that the first key is
+    // answered as quickly as the others.
+    for (const QString &kolom : {QStringLiteral("Jabatan"), QStringLiteral("Peringkat_Gaji")})
+        m_jabatan->siapkan(*cn, data::cariLike(QStringLiteral("*"), QStringLiteral("Jabatan"), kolom, QString(), true).sql);
+    for (const QString &kolom : {QStringLiteral("Nama"), QStringLiteral("NoInduk")})
+        m_pegawai->siapkan(*cn, data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), kolom, QString(), true).sql);
+
     m_marquee = new app::CaptionMarquee(this);
     return true;
 }
