@@ -144,7 +144,7 @@ bool frmLapGaji::Form_Load()
         return false;
     QString why;
     if (!Ado_Permintaan->open(std::move(cn), data::tabel::GajiPegawai(), &why)) {
-        ui::laporGagalBuka(this, why);
+        ui::laporGagalBuka(this, data::pesanGagalBuka(data::databasePath(), why));
         return false;
     }
     for (QComboBox *c : {DataCombo1, DataCombo2}) {

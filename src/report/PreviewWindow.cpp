@@ -507,7 +507,7 @@ bool PreviewWindow::open(const ReportTemplate &t, const QString &templatePath, s
 
     if (!m_cn || !m_index.open(*m_cn, formula)) {
         if (error)
-            *error = tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().description);
+            *error = tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan());
         return false;
     }
     m_pages = m_renderer.pageCount(m_index.count());
@@ -744,13 +744,13 @@ QImage PreviewWindow::drawPageImage(int page, qreal dpr)
         p.setFont(f);
         p.setPen(Qt::darkRed);
         p.drawText(QRectF(QPointF(0, 0), m_printable.size()), Qt::AlignCenter | Qt::TextWordWrap,
-                   tr("Halaman ini tidak dapat dibaca:\n%1").arg(m_index.lastError().description));
+                   tr("Halaman ini tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan()));
     }
     p.end();
     image.setDevicePixelRatio(dpr);
     ++m_pagesDrawn;
     if (!read)
-        readFailed(m_index.lastError().description);
+        readFailed(m_index.lastError().pesan());
     emit pageDrawn(page);
     return image;
 }
@@ -823,7 +823,7 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
             chunkFirst = first;
             if (!m_index.rows(first, per * pagesPerRead, &chunk)) {
                 p.end();
-                *error = failText(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().description));
+                *error = failText(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan()));
                 return false;
             }
         }

@@ -136,7 +136,7 @@ bool Report::start()
     if (!run->renderer.prepare(&run->printer, &why))
         return fail(misfitMessage(m_fileName, why));
     if (!run->source.open(*run->cn, formula))
-        return fail(tr("Data gaji tidak dapat dibaca:\n%1").arg(run->source.lastError().description));
+        return fail(tr("Data gaji tidak dapat dibaca:\n%1").arg(run->source.lastError().pesan()));
     m_lastRows = run->source.count();
 
     if (m_destination == PdfFile) {

@@ -631,7 +631,7 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
     if (!prepare(device, &why))
         return failed(why);
     if (!source.rewind())
-        return failed(source.lastError().description);
+        return failed(source.lastError().pesan());
 
     QPainter p;
     if (!p.begin(device))
@@ -658,7 +658,7 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
     } while (more);
     p.end();
     if (!source.lastError().ok())
-        return failed(source.lastError().description);
+        return failed(source.lastError().pesan());
     return page;
 }
 
