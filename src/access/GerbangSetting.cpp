@@ -19,7 +19,7 @@ bool settingBoleh(int jumlahAkun, const std::optional<QString> &hakMasukTerakhir
 
 QString pesanSettingDitolak()
 {
-    return QStringLiteral("Setting hanya dapat dibuka oleh user yang mempunyai hak \"P. Tambah User\".\n"
+    return QStringLiteral("Setting hanya dapat dibuka oleh user yang mempunyai hak \"P.\u00a0Tambah\u00a0User\".\n"
                           "Silakan login dahulu (File > Login) dengan user tersebut.");
 }
 

@@ -582,8 +582,8 @@ void frmGantiLogin::SIMPAN_Click()
     }
     if (!*ada) {
         ui::message(this,
-                    QStringLiteral("Data tidak disimpan: harus ada paling sedikit satu user yang mempunyai hak "
-                                   "\"P. Tambah User\", supaya menu Setting tetap dapat dibuka."),
+                    QStringLiteral("Data tidak disimpan.\nHarus ada paling sedikit satu user yang mempunyai hak "
+                                   "\"P.\u00a0Tambah\u00a0User\", supaya menu Setting tetap dapat dibuka."),
                     kMemasukan, ui::Icon::Exclamation);
         return;
     }
@@ -633,8 +633,8 @@ void frmGantiLogin::HAPUS_Click()
     }
     if (sisa > 0 && !*ada) {
         ui::message(this,
-                    QStringLiteral("User ini tidak dapat dihapus: harus ada paling sedikit satu user yang mempunyai "
-                                   "hak \"P. Tambah User\", supaya menu Setting tetap dapat dibuka."),
+                    QStringLiteral("User ini tidak dapat dihapus.\nHarus ada paling sedikit satu user yang mempunyai "
+                                   "hak \"P.\u00a0Tambah\u00a0User\", supaya menu Setting tetap dapat dibuka."),
                     QStringLiteral("Menghapus data"), ui::Icon::Exclamation);
         return;
     }

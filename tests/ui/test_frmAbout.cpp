@@ -146,7 +146,8 @@ private slots:
 
     void everyLineEndEndsOneLine()
     {
-        QCOMPARE(app::barisKredit(QStringLiteral("a\r\nb\rc\nd\r\re\r\n\r\nf")), QStringLiteral("a\nb\nc\nd\n\ne\n\nf"));
+        QCOMPARE(app::barisKredit(QStringLiteral("a\r\nb\rc\nd\r\re\r\n\r\nf")),
+                 QStringLiteral("a\nb\nc\nd\n\ne\n\nf"));
         const QStringList baris = app::barisKredit(app::teksKredit()).split(QLatin1Char('\n'));
         const QStringList p = app::potonganKredit();
         QCOMPARE(baris.at(0), p.at(0));

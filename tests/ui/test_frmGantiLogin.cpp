@@ -667,8 +667,8 @@ private slots:
     void lockOutRefusals()
     {
         const QString pesanSimpan = QStringLiteral(
-            "Data tidak disimpan: harus ada paling sedikit satu user yang mempunyai hak \"P. Tambah User\", supaya "
-            "menu Setting tetap dapat dibuka.");
+            "Data tidak disimpan.\nHarus ada paling sedikit satu user yang mempunyai hak "
+            "\"P.\u00a0Tambah\u00a0User\", supaya menu Setting tetap dapat dibuka.");
 
         // The first account without right 16.
         frmGantiLogin *w = buka();
@@ -712,8 +712,8 @@ private slots:
         w->HAPUS->click();
         QCOMPARE(fake->messages.size(), 3);
         QCOMPARE(fake->last().text,
-                 QStringLiteral("User ini tidak dapat dihapus: harus ada paling sedikit satu user yang mempunyai hak "
-                                "\"P. Tambah User\", supaya menu Setting tetap dapat dibuka."));
+                 QStringLiteral("User ini tidak dapat dihapus.\nHarus ada paling sedikit satu user yang mempunyai hak "
+                                "\"P.\u00a0Tambah\u00a0User\", supaya menu Setting tetap dapat dibuka."));
         QCOMPARE(fake->last().title, QStringLiteral("Menghapus data"));
         QCOMPARE(fake->last().icon, ui::Icon::Exclamation);
         QCOMPARE(db->count(QStringLiteral("login")), 2);
@@ -1454,7 +1454,8 @@ private slots:
 
         // Signed in (File > Login) with the account made above: it opens.
         main->findChild<QAction *>(QStringLiteral("mnLogin"))->trigger();
-        auto *login = qobject_cast<access::frmLogin *>(app::WindowRegistry::instance().jendela(QStringLiteral("frmLogin")));
+        auto *login =
+            qobject_cast<access::frmLogin *>(app::WindowRegistry::instance().jendela(QStringLiteral("frmLogin")));
         QVERIFY(login);
         login->txtUserName->setText(kNamaA);
         login->txtPassword->setText(kSandi);
