@@ -7,6 +7,7 @@ void daftarJendelaAkses(WindowRegistry &r);     // src/access
 void daftarJendelaRegister(WindowRegistry &r);  // src/registers
 void daftarJendelaTransaksi(WindowRegistry &r); // src/payroll
 void daftarJendelaCetak(WindowRegistry &r);     // src/payroll (salary printing)
+void daftarJendelaApp(WindowRegistry &r);       // src/app (About)
 
 void daftarSemuaJendela()
 {
@@ -15,6 +16,7 @@ void daftarSemuaJendela()
     daftarJendelaRegister(r);
     daftarJendelaTransaksi(r);
     daftarJendelaCetak(r);
+    daftarJendelaApp(r);
 }
 
 } // namespace app

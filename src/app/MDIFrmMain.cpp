@@ -1,5 +1,6 @@
 #include "app/MDIFrmMain.h"
 
+#include "access/GerbangSetting.h"
 #include "app/WindowRegistry.h"
 #include "ui/KeyIndicators.h"
 #include "ui/Twips.h"
@@ -109,7 +110,8 @@ void MDIFrmMain::buildMenus()
 
     QAction *mnSetting = mb->addAction(QStringLiteral("&Setting"));
     mnSetting->setObjectName(QStringLiteral("mnSetting"));
-    connect(mnSetting, &QAction::triggered, this, [this] { tampilkan(QStringLiteral("frmGantiLogin")); });
+    // Gated: open while no account exists, then only for right 16 (GerbangSetting).
+    connect(mnSetting, &QAction::triggered, this, [] { access::bukaSetting(); });
 
     QMenu *mnCetak = mb->addMenu(QStringLiteral("&Cetak"));
     mnCetak->setObjectName(QStringLiteral("mnCetak"));

@@ -5,8 +5,10 @@ target_sources(gaji_core PRIVATE
 target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CaptionMarquee.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DaftarJendela.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DaftarJendelaApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Aplikasi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MDIFrmMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gambar.qrc
 )

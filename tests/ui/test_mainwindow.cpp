@@ -1,7 +1,10 @@
 // The main window and the way windows are opened.
+#include "Fixture.h"
+
 #include "app/Aplikasi.h"
 #include "app/MDIFrmMain.h"
 #include "app/WindowRegistry.h"
+#include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/KeyIndicators.h"
 #include "ui/Twips.h"
@@ -226,6 +229,9 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, window);
         QFETCH(bool, owned);
+        // Setting reads the accounts first: on an empty login table its gate opens.
+        fixture::Database db;
+        ui::FakeDialogs fake;
         auto *w = new MDIFrmMain;
         w->show();
         QAction *a = action(w, item.toLatin1().constData());
@@ -246,6 +252,7 @@ private slots:
         QCOMPARE(f->windowType(), owned ? Qt::Dialog : Qt::Window);
         if (owned)
             QVERIFY(f->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        QVERIFY(fake.messages.isEmpty());
     }
 
     void oneInstancePerWindow()

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "access/HakAkses.h"
+#include "data/Recordset.h"
+#include "ui/Form.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace app {
+class CaptionMarquee;
+}
+namespace data {
+class Koneksi;
+}
+
+namespace access {
+
+// The account editor: the accounts of `login` one at a time, the user name,
+// the password twice and the seventeen rights, decoded from the stored
+// credential codes and rights string. Ten buttons move it between five states;
+// the state lives in the controls only (the enabled flags and the captions of
+// BARU and UBAH).
+class frmGantiLogin : public ui::Form
+{
+    Q_OBJECT
+public:
+    enum class Keadaan {
+        TelusurAwal, // browse, as opened: captions "BARU" and "UBAH"
+        Telusur,     // browse after KondisiTelusur: "&BARU" and "&UBAH"
+        LoginBaru,   // a new account
+        TabelKosong, // the table holds no account
+        Ubah,        // the shown account is being changed
+    };
+
+    explicit frmGantiLogin(QWidget *owner = nullptr);
+    ~frmGantiLogin() override;
+
+    bool Form_Load() override;
+
+    void TampilkanLogin();
+    void KunciIsian();
+    void KondisiTabelKosong();
+    void KondisiLoginBaru();
+    void KondisiTelusur();
+
+    void PERTAMA_Click();
+    void SEBELUM_Click();
+    void SESUDAH_Click();
+    void TERAKHIR_Click();
+    void BARU_Click();
+    void SIMPAN_Click();
+    void UBAH_Click();
+    void HAPUS_Click();
+    void CARI_Click();
+    void KELUAR_Click();
+
+    // The window's shortcut keys: one key release that reached the window
+    // itself. Returns whether a key acted.
+    bool Form_KeyUp(int key);
+
+    // The state as the controls show it.
+    Keadaan keadaan() const;
+
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    std::array<QCheckBox *, JumlahHak> Check{}; // Check[0] is Check1
+    QCheckBox *check(int nomor) const { return Check[size_t(nomor - 1)]; }
+    QFrame *Frame1 = nullptr;    // the rights
+    QGroupBox *Frame2 = nullptr; // the buttons
+    QGroupBox *Frame3 = nullptr; // the legend of the shortcut keys
+    QPushButton *PERTAMA = nullptr;
+    QPushButton *SEBELUM = nullptr;
+    QPushButton *SESUDAH = nullptr;
+    QPushButton *TERAKHIR = nullptr;
+    QPushButton *CARI = nullptr;
+    QPushButton *HAPUS = nullptr;
+    QPushButton *BARU = nullptr;
+    QPushButton *SIMPAN = nullptr;
+    QPushButton *UBAH = nullptr;
+    QPushButton *KELUAR = nullptr;
+
+    const data::Recordset &recordset() const { return rs; }
+    app::CaptionMarquee *marquee() const { return m_marquee; }
+
+protected:
+    void Form_Activate() override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void bangunIsian();
+    void bangunHak();
+    void bangunTombol();
+    void bangunLegenda();
+    void aturKeyboard();
+    void aturUrutanTab();
+
+    void batal();                       // the cancel of BARU and Esc
+    void bukaIsian();                   // unlocks the boxes, enables every check box
+    void kosongkanIsian(bool hak16);    // empties the boxes, clears the ticks (Check16 as told)
+    void setelTombol(bool navigasi, bool simpan, bool ubah, bool hapus, bool cari, bool keluar);
+    DaftarHak centang() const;
+
+    // The leave checks of the three boxes.
+    void TinggalkanText1();
+    void TinggalkanText2();
+    void TinggalkanText3();
+
+    // Whether some account would still grant right 16 if the row with id
+    // `kecuali` (none: no row) were gone and an account with `hakBaru` (none:
+    // no account) were added. Nothing when the table cannot be read.
+    std::optional<bool> adaPengelolaSetelah(const QVariant &kecuali, const std::optional<QString> &hakBaru,
+                                            int *sisa);
+    void pindahKeBaris(int posisi);
+
+    std::unique_ptr<data::Koneksi> cn; // before rs: it must outlive it
+    data::Recordset rs;
+    QString snama;
+    QString spassword;
+    std::optional<QString> hnama;
+    std::optional<QString> hpassword;
+    QString hakses;
+    app::CaptionMarquee *m_marquee = nullptr;
+};
+
+} // namespace access
