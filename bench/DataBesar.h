@@ -33,7 +33,6 @@
 #include <QtTest>
 
 #include <dlfcn.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -151,12 +150,18 @@ inline long rssKb()
     return -1;
 }
 
-// The most memory the process has held so far (ru_maxrss), in MB.
+// The most memory the process has held so far (VmHWM), in MB. Unlike
+// ru_maxrss it starts afresh in a child run, rather than with the size of the
+// process that started it.
 inline double puncakMb()
 {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return double(ru.ru_maxrss) / 1024.0;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &baris : f.readAll().split('\n'))
+        if (baris.startsWith("VmHWM:"))
+            return baris.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
 }
 
 // Runs this program again with `arg` (a measurement that needs a fresh process)
@@ -252,11 +257,22 @@ inline int dimulai(const std::vector<Catatan> &c)
 
 // ---- Starting a benchmark --------------------------------------------------------
 
+// The offscreen platform's notices of what it cannot do (raise a window,
+// grab the keyboard) say nothing about the figures: they are left out.
+inline void pesanQt(QtMsgType jenis, const QMessageLogContext &konteks, const QString &pesan)
+{
+    if (pesan.startsWith(QLatin1String("This plugin does not support"))
+        || pesan.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(jenis, konteks, pesan)));
+}
+
 // Before the QApplication: offscreen unless QT_QPA_PLATFORM says otherwise.
 inline void sebelumAplikasi()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&pesanQt);
 }
 
 inline void mulai(const char *program)
@@ -758,6 +774,7 @@ struct Sampel {
     std::string sql;       // the statement timed in SQLite
     QByteArray nilai;      // its value
     bool dingin = false;   // the first after the window opened
+    QString catatan;       // what else happened meanwhile, where it is known
 };
 
 // The figures of one kind of action.
@@ -985,6 +1002,8 @@ inline void cetak(const Hasil &h, const SqliteSendiri *sq)
         } else {
             std::printf("; no statement");
         }
+        if (!x.catatan.isEmpty())
+            std::printf("; %s", qPrintable(x.catatan));
         std::printf("\n");
     }
 }
