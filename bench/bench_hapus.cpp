@@ -25,6 +25,8 @@
 
 #include <QPushButton>
 
+#include <cstring>
+
 using namespace bench;
 
 namespace {
@@ -52,6 +54,37 @@ double klik(QPushButton *b, PengamatLukis &p, std::vector<jejak::Catatan> *cat)
     const double ms = msSejak(t);
     *cat = jejak::selesai();
     return ms;
+}
+
+// Where the write-ahead log stands, from its index (the -shm file): the
+// frames a checkpoint has copied back into the database, and the salt that
+// changes when the log starts over.
+struct StandWal {
+    quint32 disalin = 0;
+    quint32 garam = 0;
+};
+
+StandWal standWal(const QString &db)
+{
+    StandWal w;
+    QFile f(db + QStringLiteral("-shm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return w;
+    const QByteArray h = f.read(100);
+    if (h.size() == 100) {
+        std::memcpy(&w.garam, h.constData() + 32, 4);   // the first header's salt
+        std::memcpy(&w.disalin, h.constData() + 96, 4); // nBackfill
+    }
+    return w;
+}
+
+QString apaWal(const StandWal &a, const StandWal &b)
+{
+    if (a.garam != b.garam)
+        return QStringLiteral("the write-ahead log started over during it");
+    if (a.disalin != b.disalin)
+        return QStringLiteral("a checkpoint copied the write-ahead log back during it");
+    return QString();
 }
 
 const jejak::Catatan *yangBerawal(const std::vector<jejak::Catatan> &cat, const char *awal)
@@ -174,7 +207,9 @@ int main(int argc, char **argv)
             sh.dingin = k == 0;
             sh.apa = QStringLiteral("Hapus");
             sh.teks = n;
+            const StandWal walSebelum = standWal(besar.path());
             sh.jendela = klik(w->cmdbaru, lukisGrid, &cat);
+            sh.catatan = apaWal(walSebelum, standWal(besar.path()));
             if (!fake.messages.isEmpty())
                 gagal(qPrintable(fake.last().text));
             if (!w->txtTotalGaji->text().isEmpty())
