@@ -1,402 +1,251 @@
 // Benchmark of the payroll lookup and deletion window (not a test).
 //
-// Generates 1,000,000 payroll rows (100,000 employee numbers with ten payroll
-// dates each) in a temporary folder, then, in one run, times:
-//  - a key release in the name box and in the number box until the grid has
-//    painted, for names and numbers typed character by character and taken
-//    back with Backspace to the empty box, beside SQLite's own time for the
-//    same statement's first rows;
-//  - Proses for one number (the click until the four boxes are filled),
+// Generates 100,000 employees, 1,000 positions and 1,000,000 payroll rows,
+// then, each in a window just opened (its first action is the cold one):
+//  - types into the name box txtNama and into the number box txtNoInduk,
+//    names and numbers letter by letter, each taken back with Backspace to the
+//    empty box (which lists every payroll row); each key release is timed
+//    until the grid DataGrid2 has painted, beside SQLite's own time for the
+//    same statement;
+//  - Proses for one number: the click until the four boxes have painted,
 //    beside SQLite's own time for the same lookup;
-//  - Hapus for one number (the click until its rows are deleted, the boxes
-//    emptied and the grid has painted its search again), beside SQLite's own
-//    time for the same delete of other numbers.
-// Prints medians, p99 and maxima, the ratios and a verdict against the goal
-// (every key release, every Proses and every Hapus under 16 ms).
+//  - Hapus for one number: the click until its rows are deleted, the boxes
+//    emptied and the grid has painted its search again, beside SQLite's own
+//    time for the same delete of another number's rows and the same search.
+// Prints the figures and the verdict against the goals.
 //
-//   bench_hapus [--nomor N] [--per-nomor N] [--ketik N] [--ulang N]
+//   bench_hapus [--pegawai N] [--per-pegawai N] [--kata N] [--ulang N]
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "Fixture.h"
-#include "SqliteLangsung.h"
+#include "DataBesar.h"
 
-#include "app/Aplikasi.h"
 #include "data/Lokasi.h"
-#include "data/ModelKueri.h"
 #include "payroll/frmUpdateTransaksi.h"
 #include "ui/Dialogs.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QtTest>
 
-#include <cstdio>
-#include <vector>
-
-namespace {
+#include <cstring>
 
 using namespace bench;
 
-void gagal(const char *apa)
+namespace {
+
+payroll::frmUpdateTransaksi *bukaJendela()
 {
-    std::fprintf(stderr, "bench_hapus: %s\n", apa);
-    std::exit(1);
-}
-
-// ---- Generating the database ------------------------------------------------
-
-const char *const kDepan[] = {"Agus",   "Bambang", "Cahya", "Dewi",  "Endang", "Fitri",  "Gilang", "Hasan",
-                              "Indra",  "Joko",    "Kiki",  "Lilis", "Made",   "Nanda",  "Oktavia", "Purwanto",
-                              "Rizki",  "Sutrisno", "Teguh", "Umar",  "Vivi",   "Wawan",  "Yanti",  "Zulkifli",
-                              "Asep",   "Bagus",   "Dodi",  "Eka",   "Heru",   "Ika"};
-const char *const kBelakang[] = {"Saputra", "Wibisono", "Rahman",  "Setiadi", "Kusnadi",  "Hidayati", "Prabowo",
-                                 "Suharto", "Lubis",    "Siregar", "Nainggolan", "Widodo", "Pranoto", "Susilo",
-                                 "Yulianti", "Kartika", "Maharani", "Gunawan", "Wijayanti", "Hasibuan", "Sinaga",
-                                 "Fauzan",  "Iskandar", "Jamil",   "Karim",   "Mahendra", "Nugraha", "Permadi",
-                                 "Ramli",   "Santika"};
-constexpr int kNDepan = int(sizeof kDepan / sizeof *kDepan);
-constexpr int kNBelakang = int(sizeof kBelakang / sizeof *kBelakang);
-
-// An employee number of 14 digits: a date of birth and a serial number.
-QByteArray nomorInduk(int i)
-{
-    QRandomGenerator g(quint32(i) * 2246822519u + 11u);
-    return QString::asprintf("%04d%02d%02d%06d", 1955 + g.bounded(31), 1 + g.bounded(12), 1 + g.bounded(28), i).toLatin1();
-}
-
-QByteArray namaPegawai(int i)
-{
-    QRandomGenerator g(quint32(i) * 3266489917u + 3u);
-    return QByteArray(kDepan[g.bounded(kNDepan)]) + ' ' + kBelakang[g.bounded(kNBelakang)];
-}
-
-void jalankan(sqlite3 *db, const char *sql)
-{
-    char *pesan = nullptr;
-    if (S.exec(db, sql, nullptr, nullptr, &pesan) != Sqlite::OK)
-        gagal(pesan ? pesan : sql);
-}
-
-sqlite3_stmt *siapkan(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    if (S.prepare_v2(db, sql, -1, &st, nullptr) != Sqlite::OK)
-        gagal(S.errmsg(db));
-    return st;
-}
-
-// Creates Gaji.mdb in `folder` from db/schema.sql with `nNomor` employee
-// numbers of `perNomor` payroll rows each: one transaction, one prepared insert.
-void buatDatabase(const QString &folder, int nNomor, int perNomor)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("Gaji.mdb"));
-    QString why;
-    if (!fixture::createDatabase(path, &why))
-        gagal(qPrintable(why));
-    sqlite3 *db = nullptr;
-    if (S.open_v2(path.toUtf8().constData(), &db, Sqlite::OPEN_READWRITE, nullptr) != Sqlite::OK)
-        gagal("cannot open the generated database");
-    jalankan(db, "PRAGMA journal_mode = OFF");
-    jalankan(db, "PRAGMA synchronous = OFF");
-    jalankan(db, "BEGIN");
-    sqlite3_stmt *st = siapkan(db, "insert into Gaji_Pegawai values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (int i = 0; i < nNomor; ++i) {
-        const QByteArray nomor = nomorInduk(i);
-        const QByteArray nama = namaPegawai(i);
-        const int dasar = 1000000 + (i % 20) * 50000;
-        for (int b = 0; b < perNomor; ++b) {
-            QList<QByteArray> v{nomor, QString::asprintf("%d/25/%02d", 1 + b % 12, 4 + b / 12).toLatin1(), nama};
-            for (int a = 0; a < 22; ++a)
-                v << QByteArray::number(a == 3 ? dasar * 124 / 100 : 10000 * (a + 1) + i % 1000);
-            for (int k = 0; k < v.size(); ++k)
-                S.bind_text(st, k + 1, v.at(k).constData(), int(v.at(k).size()), kTransient);
-            if (S.step(st) != Sqlite::DONE)
-                gagal("insert failed");
-            S.reset(st);
-        }
-    }
-    S.finalize(st);
-    jalankan(db, "COMMIT");
-    // The program's own files are in WAL mode; nothing analyses them.
-    jalankan(db, "PRAGMA journal_mode = WAL");
-    S.close(db);
-}
-
-// ---- SQLite's own time ------------------------------------------------------
-
-const char *const kCariNama = "select NoInduk,NamaPegawai from Gaji_Pegawai where NamaPegawai like ?";
-const char *const kCariNomor = "select NoInduk,NamaPegawai from Gaji_Pegawai where NoInduk like ?";
-const char *const kProses = "select * from Gaji_Pegawai where NoInduk like ? limit 1";
-const char *const kHapus = "Delete From Gaji_Pegawai Where [NoInduk] = ?";
-
-// Prepares, binds, steps up to `n` rows reading every column, finalizes: what
-// the driver does for one statement. Returns milliseconds.
-double waktuSqlite(sqlite3 *db, const char *sql, const QByteArray &nilai, int n, int *dapat = nullptr)
-{
-    QElapsedTimer t;
-    t.start();
-    sqlite3_stmt *st = siapkan(db, sql);
-    S.bind_text(st, 1, nilai.constData(), int(nilai.size()), kTransient);
-    int baris = 0;
-    int rc = Sqlite::ROW;
-    volatile size_t jumlah = 0;
-    while (baris < n && (rc = S.step(st)) == Sqlite::ROW) {
-        for (int c = 0; c < S.column_count(st); ++c)
-            if (const unsigned char *s = S.column_text(st, c))
-                jumlah = jumlah + s[0];
-        ++baris;
-    }
-    if (rc != Sqlite::ROW && rc != Sqlite::DONE)
-        gagal(S.errmsg(db));
-    S.finalize(st);
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (dapat)
-        *dapat = baris;
-    return ms;
-}
-
-void rencana(sqlite3 *db, const char *sql, const char *contoh)
-{
-    const QByteArray teks = QByteArray("explain query plan ") + sql;
-    sqlite3_stmt *st = siapkan(db, teks.constData());
-    S.bind_text(st, 1, contoh, -1, kTransient);
-    std::printf("  %-72s ", sql);
-    while (S.step(st) == Sqlite::ROW)
-        std::printf("[%s] ", reinterpret_cast<const char *>(S.column_text(st, 3)));
-    std::printf("\n");
-    S.finalize(st);
-}
-
-// ---- The window ---------------------------------------------------------------
-
-// Notes that the grid has painted.
-bool g_dilukis = false;
-class PengamatLukis : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            g_dilukis = true;
-        return false;
-    }
-};
-
-// Runs the pending events; should the grid not have painted, it paints now.
-void sampaiTerlukis(payroll::frmUpdateTransaksi *w)
-{
-    g_dilukis = false;
-    QCoreApplication::processEvents();
-    if (!g_dilukis)
-        w->DataGrid2->viewport()->repaint();
-}
-
-// One key in a search box: the press types it; the time runs from the
-// release (which starts the search) until the grid has painted.
-double ketik(payroll::frmUpdateTransaksi *w, QLineEdit *kotak, Qt::Key key, const QString &teks)
-{
-    QTest::sendKeyEvent(QTest::Press, kotak, key, teks, Qt::NoModifier);
-    QElapsedTimer t;
-    t.start();
-    QTest::sendKeyEvent(QTest::Release, kotak, key, teks, Qt::NoModifier);
-    sampaiTerlukis(w);
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-Qt::Key kunciUntuk(QChar c)
-{
-    return c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
-}
-
-struct Hasil {
-    std::vector<double> jendela, sqliteLayar, sqliteBatch;
-};
-
-void cetakPencarian(const char *judul, const Hasil &h, int layar)
-{
-    const double mj = median(h.jendela), ms = median(h.sqliteLayar), mb = median(h.sqliteBatch);
-    std::printf("%s: %zu key releases, first screen = %d rows\n", judul, h.jendela.size(), layar);
-    std::printf("  key release -> grid painted : median %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", mj,
-                persentil(h.jendela, 0.99), persentil(h.jendela, 1.0));
-    std::printf("  SQLite, first screen of rows: median %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", ms,
-                persentil(h.sqliteLayar, 0.99), persentil(h.sqliteLayar, 1.0));
-    std::printf("  SQLite, first 256 rows      : median %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", mb,
-                persentil(h.sqliteBatch, 0.99), persentil(h.sqliteBatch, 1.0));
-    std::printf("  ratio of medians, window / SQLite first screen: %.2f;  window / SQLite first 256 rows: %.2f\n",
-                ms > 0 ? mj / ms : 0.0, mb > 0 ? mj / mb : 0.0);
-    std::printf("  goal, every key release under 16 ms (max): %s\n\n",
-                persentil(h.jendela, 1.0) < 16.0 ? "met" : "NOT met");
-}
-
-void cetakSatu(const char *judul, const std::vector<double> &jendela, const std::vector<double> &sqlite)
-{
-    const double mj = median(jendela), ms = median(sqlite);
-    std::printf("%s: %zu numbers\n", judul, jendela.size());
-    std::printf("  window : median %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", mj, persentil(jendela, 0.99),
-                persentil(jendela, 1.0));
-    std::printf("  SQLite : median %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", ms, persentil(sqlite, 0.99),
-                persentil(sqlite, 1.0));
-    std::printf("  ratio of medians, window / SQLite: %.2f\n", ms > 0 ? mj / ms : 0.0);
-    std::printf("  goal, under 16 ms (max): %s\n\n", persentil(jendela, 1.0) < 16.0 ? "met" : "NOT met");
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikasi(argc, argv);
-    app::siapkanAplikasi();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    if (!S.muat())
-        gagal("cannot load libsqlite3.so.0");
-
-    int nNomor = 100000;
-    int perNomor = 10;
-    int nKetik = 40; // names and numbers typed
-    int nUlang = 100; // numbers processed and deleted
-    const QStringList arg = aplikasi.arguments();
-    for (int i = 1; i + 1 < arg.size(); i += 2) {
-        const int v = arg.at(i + 1).toInt();
-        if (arg.at(i) == QLatin1String("--nomor"))
-            nNomor = v;
-        else if (arg.at(i) == QLatin1String("--per-nomor"))
-            perNomor = v;
-        else if (arg.at(i) == QLatin1String("--ketik"))
-            nKetik = v;
-        else if (arg.at(i) == QLatin1String("--ulang"))
-            nUlang = v;
-    }
-    nUlang = std::min(nUlang, nNomor / 4);
-
-    QTemporaryDir folder;
-    QElapsedTimer t;
-    t.start();
-    buatDatabase(folder.path(), nNomor, perNomor);
-    std::printf("generated %d payroll rows (%d numbers, %d rows each) in %.1f s\n\n", nNomor * perNomor, nNomor, perNomor,
-                t.elapsed() / 1000.0);
-
-    sqlite3 *db = nullptr;
-    const QByteArray path = QDir(folder.path()).filePath(QStringLiteral("Gaji.mdb")).toUtf8();
-    if (S.open_v2(path.constData(), &db, Sqlite::OPEN_READWRITE, nullptr) != Sqlite::OK)
-        gagal("cannot open the database");
-    S.busy_timeout(db, 5000);
-    std::printf("query plans:\n");
-    rencana(db, kCariNama, "Ag%");
-    rencana(db, kCariNomor, "1960%");
-    rencana(db, kProses, "19600101000001");
-    rencana(db, kHapus, "19600101000001");
-    std::printf("\n");
-
-    data::setProgramFolder(folder.path());
-    ui::FakeDialogs fake;
     auto *w = new payroll::frmUpdateTransaksi;
     if (!w->Form_Load())
         gagal("the window did not load");
     w->show();
     if (!QTest::qWaitForWindowExposed(w))
         gagal("the window was not shown");
-    w->DataGrid2->viewport()->installEventFilter(new PengamatLukis(w));
-    const QHeaderView *vh = w->DataGrid2->verticalHeader();
-    const int layar = w->DataGrid2->viewport()->height() / std::max(1, vh->defaultSectionSize()) + 1;
+    return w;
+}
 
-    // Every number is used once at most: typed, processed or deleted.
+// Times a click until `p` has painted; the statements it ran go to `cat`.
+double klik(QPushButton *b, PengamatLukis &p, std::vector<jejak::Catatan> *cat)
+{
+    QElapsedTimer t;
+    jejak::mulai();
+    p.mulai();
+    t.start();
+    b->click();
+    p.tunggu();
+    const double ms = msSejak(t);
+    *cat = jejak::selesai();
+    return ms;
+}
+
+// Where the write-ahead log stands, from its index (the -shm file): the
+// frames a checkpoint has copied back into the database, and the salt that
+// changes when the log starts over.
+struct StandWal {
+    quint32 disalin = 0;
+    quint32 garam = 0;
+};
+
+StandWal standWal(const QString &db)
+{
+    StandWal w;
+    QFile f(db + QStringLiteral("-shm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return w;
+    const QByteArray h = f.read(100);
+    if (h.size() == 100) {
+        std::memcpy(&w.garam, h.constData() + 32, 4);   // the first header's salt
+        std::memcpy(&w.disalin, h.constData() + 96, 4); // nBackfill
+    }
+    return w;
+}
+
+QString apaWal(const StandWal &a, const StandWal &b)
+{
+    if (a.garam != b.garam)
+        return QStringLiteral("the write-ahead log started over during it");
+    if (a.disalin != b.disalin)
+        return QStringLiteral("a checkpoint copied the write-ahead log back during it");
+    return QString();
+}
+
+const jejak::Catatan *yangBerawal(const std::vector<jejak::Catatan> &cat, const char *awal)
+{
+    for (const jejak::Catatan &c : cat)
+        if (!c.lanjutan && QByteArray::fromStdString(c.sql).trimmed().toLower().startsWith(awal))
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    sebelumAplikasi();
+    QApplication aplikasi(argc, argv);
+    mulai("bench_hapus");
+    int nPegawai = 100000;
+    int perPegawai = 10;
+    int nKata = 40;  // names and numbers typed
+    int nUlang = 100; // numbers processed and deleted
+    bacaOpsi(aplikasi.arguments(),
+             {{{QStringLiteral("--pegawai"), QStringLiteral("--nomor")}, &nPegawai, "employees (employee numbers)"},
+              {{QStringLiteral("--per-pegawai"), QStringLiteral("--per-nomor")}, &perPegawai,
+               "payroll rows per employee, on average"},
+              {{QStringLiteral("--kata"), QStringLiteral("--ketik")}, &nKata, "names and numbers typed per box"},
+              {{QStringLiteral("--ulang")}, &nUlang, "numbers processed and deleted"}});
+    cetakBeban("at the start");
+
+    DataBesar besar({nPegawai, 1000, nPegawai * perPegawai});
+    data::setProgramFolder(besar.folder());
+    ui::FakeDialogs fake;
+    SqliteSendiri sq(besar.path());
+
+    // Every number is used once at most: typed, processed or deleted. Those
+    // processed and deleted are of employees paid from the first month.
     QRandomGenerator pilih(7);
-    std::vector<int> urutan(static_cast<size_t>(nNomor), 0);
-    for (int i = 0; i < nNomor; ++i)
-        urutan[size_t(i)] = i;
+    const int dibayar = besar.dibayarBulan(0);
+    std::vector<int> urutan(static_cast<size_t>(dibayar));
+    std::iota(urutan.begin(), urutan.end(), 0);
     std::shuffle(urutan.begin(), urutan.end(), pilih);
     size_t berikut = 0;
-    auto ambilNomor = [&] { return urutan.at(berikut++); };
-
-    // ---- The two searches, typed forward and taken back ----
-    auto ukurPencarian = [&](QLineEdit *kotak, const char *sql, bool nama) {
-        Hasil h;
-        for (int putaran = 0; putaran < 2; ++putaran) { // the first round warms the caches
-            const int n = putaran == 0 ? 3 : nKetik;
-            for (int k = 0; k < n; ++k) {
-                const int i = ambilNomor();
-                const QString teks = QString::fromLatin1(nama ? namaPegawai(i) : nomorInduk(i));
-                kotak->clear();
-                auto satu = [&](double tj) {
-                    const QByteArray pola = kotak->text().toLatin1() + '%';
-                    int dapat = 0;
-                    const double ts = waktuSqlite(db, sql, pola, layar, &dapat);
-                    const double tb = waktuSqlite(db, sql, pola, 256);
-                    if (w->modelPencarian()->rowCount() < std::min(dapat, layar))
-                        gagal("the grid shows fewer rows than SQLite finds");
-                    if (putaran == 1) {
-                        h.jendela.push_back(tj);
-                        h.sqliteLayar.push_back(ts);
-                        h.sqliteBatch.push_back(tb);
-                    }
-                };
-                for (const QChar c : teks)
-                    satu(ketik(w, kotak, kunciUntuk(c), QString(c)));
-                while (!kotak->text().isEmpty())
-                    satu(ketik(w, kotak, Qt::Key_Backspace, QString()));
-            }
-        }
-        return h;
+    auto ambilNomor = [&] {
+        if (berikut == urutan.size())
+            gagal("too few employees for the numbers asked");
+        return urutan.at(berikut++);
     };
-    const Hasil nama = ukurPencarian(w->txtNama, kCariNama, true);
-    cetakPencarian("search in the name box (names typed letter by letter, then Backspace to the empty box)", nama, layar);
-    const Hasil nomor = ukurPencarian(w->txtNoInduk, kCariNomor, false);
-    cetakPencarian("search in the number box (numbers typed digit by digit, then Backspace to the empty box)", nomor,
-                   layar);
+    nUlang = std::min(nUlang, std::max(1, (dibayar - nKata) / 2));
 
-    // ---- Proses and Hapus, one number at a time ----
-    // The grid lists a name search meanwhile, which Hapus runs again.
-    w->txtNama->clear();
-    for (const QChar c : QStringLiteral("Agus"))
-        ketik(w, w->txtNama, kunciUntuk(c), QString(c));
-    std::vector<double> proses, prosesSqlite, hapus, hapusSqlite;
-    for (int k = 0; k < nUlang; ++k) {
-        const QByteArray n = nomorInduk(ambilNomor());
-        w->txtNoInduk->setText(QString::fromLatin1(n));
-        t.restart();
-        w->cbtnProses->click();
-        const double tp = double(t.nsecsElapsed()) / 1e6;
-        if (w->txtJumlahGaji->text().isEmpty())
-            gagal("Proses found nothing");
-        const double tps = waktuSqlite(db, kProses, n, 1);
-
-        t.restart();
-        w->cmdbaru->click();
-        sampaiTerlukis(w);
-        const double th = double(t.nsecsElapsed()) / 1e6;
-        if (!fake.messages.isEmpty())
-            gagal(qPrintable(fake.last().text));
-        if (!w->txtTotalGaji->text().isEmpty())
-            gagal("Hapus did not empty the boxes");
-
-        // SQLite deletes another number's rows with the same statement.
-        const QByteArray lain = nomorInduk(ambilNomor());
-        const double ths = waktuSqlite(db, kHapus, lain, 1);
-        if (S.changes(db) != perNomor)
-            gagal("SQLite deleted another count of rows");
-        if (k > 0) { // the first of each warms the caches
-            proses.push_back(tp);
-            prosesSqlite.push_back(tps);
-            hapus.push_back(th);
-            hapusSqlite.push_back(ths);
-        }
+    QStringList nama, nomor;
+    for (int i = 0; i < nKata; ++i) {
+        nama << DataBesar::namaPegawai(ambilNomor());
+        nomor << besar.nomorInduk(ambilNomor());
     }
-    cetakSatu("Proses for one number (click -> four boxes filled)", proses, prosesSqlite);
-    cetakSatu("Hapus for one number (click -> rows deleted, boxes emptied, grid searched again and painted)", hapus,
-              hapusSqlite);
 
-    S.close(db);
-    delete w;
+    std::vector<Hasil> semua;
+    const QString jumlahGaji = QLocale(QLocale::English).toString(besar.ukuran().gaji);
+    for (int kotakNama = 1; kotakNama >= 0; --kotakNama) {
+        payroll::frmUpdateTransaksi *w = bukaJendela();
+        Hasil h;
+        h.judul = QStringLiteral("payroll lookup (frmUpdateTransaksi): %1 -> grid DataGrid2 over Gaji_Pegawai (%2 rows)")
+                      .arg(kotakNama ? QStringLiteral("name box txtNama") : QStringLiteral("number box txtNoInduk"),
+                           jumlahGaji);
+        h.cara = QStringLiteral("%1 %2 typed letter by letter, each taken back with Backspace to the empty box; key releases")
+                     .arg(nKata)
+                     .arg(kotakNama ? QStringLiteral("names") : QStringLiteral("numbers"));
+        h.waktu = QStringLiteral("key release -> grid painted");
+        const Kotak k{kotakNama ? w->txtNama : w->txtNoInduk, w->DataGrid2->viewport(), w->modelPencarian()};
+        ketikKata(k, kotakNama ? nama : nomor, sq, h, true);
+        delete w;
+        cetak(h, &sq);
+        semua.push_back(std::move(h));
+    }
+
+    // Proses and Hapus, one number at a time, in a window just opened whose
+    // grid lists a name search meanwhile (which Hapus runs again).
+    {
+        payroll::frmUpdateTransaksi *w = bukaJendela();
+        w->txtNama->setFocus();
+        QTest::keyClicks(w->txtNama, QStringLiteral("Agus"));
+        QCoreApplication::processEvents();
+        PengamatLukis lukisKotak(w->txtTotalGaji);
+        PengamatLukis lukisGrid(w->DataGrid2->viewport());
+        Hasil proses, hapus;
+        proses.judul = QStringLiteral("payroll lookup (frmUpdateTransaksi): Proses for one number (Gaji_Pegawai, %1 rows)")
+                           .arg(jumlahGaji);
+        proses.cara = QStringLiteral("%1 numbers processed").arg(nUlang);
+        proses.waktu = QStringLiteral("click -> four boxes painted");
+        proses.adaLayar = false;
+        hapus.judul = QStringLiteral("payroll lookup (frmUpdateTransaksi): Hapus of one number (Gaji_Pegawai, %1 rows)")
+                          .arg(jumlahGaji);
+        hapus.cara = QStringLiteral("%1 numbers deleted (SQLite: the same delete of another number's rows, and the "
+                                    "grid's search again)")
+                         .arg(nUlang);
+        hapus.waktu = QStringLiteral("click -> deleted, grid painted");
+        hapus.adaLayar = false;
+        for (int k = 0; k < nUlang; ++k) {
+            const QString n = besar.nomorInduk(ambilNomor());
+            w->txtNoInduk->setText(n);
+            QCoreApplication::processEvents();
+
+            std::vector<jejak::Catatan> cat;
+            Sampel sp;
+            sp.dingin = k == 0;
+            sp.apa = QStringLiteral("Proses");
+            sp.teks = n;
+            sp.jendela = klik(w->cbtnProses, lukisKotak, &cat);
+            if (w->txtJumlahGaji->text().isEmpty())
+                gagal("Proses found nothing");
+            sp.perintah = jejak::dimulai(cat);
+            if (const jejak::Catatan *c = jejak::pilihan(cat)) {
+                sp.sql = c->sql;
+                sp.nilai = n.toUtf8();
+                sp.sqlite = sp.dingin ? sq.waktuDingin(sp.sql, {sp.nilai}, -1, &sp.baris)
+                                      : sq.waktu(sp.sql, {sp.nilai}, -1, &sp.baris);
+            }
+            proses.sampel.push_back(sp);
+
+            Sampel sh;
+            sh.dingin = k == 0;
+            sh.apa = QStringLiteral("Hapus");
+            sh.teks = n;
+            const StandWal walSebelum = standWal(besar.path());
+            sh.jendela = klik(w->cmdbaru, lukisGrid, &cat);
+            sh.catatan = apaWal(walSebelum, standWal(besar.path()));
+            if (!fake.messages.isEmpty())
+                gagal(qPrintable(fake.last().text));
+            if (!w->txtTotalGaji->text().isEmpty())
+                gagal("Hapus did not empty the boxes");
+            sh.perintah = jejak::dimulai(cat);
+            // SQLite deletes another number's rows with the same statement,
+            // and runs the grid's search again as far as the grid read it.
+            const jejak::Catatan *del = yangBerawal(cat, "delete");
+            const jejak::Catatan *cari = yangBerawal(cat, "select");
+            if (del && cari) {
+                const QByteArray lain = besar.nomorInduk(ambilNomor()).toUtf8();
+                const QByteArray pola = w->txtNama->text().toUtf8() + '%';
+                const int baris = w->modelPencarian()->canFetchMore() ? w->modelPencarian()->rowCount() : -1;
+                int dapat = 0;
+                sh.sql = del->sql;
+                sh.nilai = lain;
+                if (sh.dingin) {
+                    sh.sqlite = sq.waktuDingin(del->sql, {lain}, -1) + sq.waktuDingin(cari->sql, {pola}, baris, &dapat);
+                } else {
+                    sh.sqlite = sq.waktuSekali(del->sql, {lain}, -1);
+                    if (S.changes(sq.db()) == 0)
+                        gagal("SQLite deleted no rows");
+                    sh.sqlite += sq.waktu(cari->sql, {pola}, baris, &dapat);
+                }
+                sh.baris = dapat;
+            }
+            hapus.sampel.push_back(sh);
+        }
+        delete w;
+        cetak(proses, &sq);
+        cetak(hapus, &sq);
+        semua.push_back(std::move(proses));
+        semua.push_back(std::move(hapus));
+    }
+
+    cetakRingkasan(semua);
+    cetakBeban("at the end");
     return 0;
 }
