@@ -2,6 +2,7 @@
 
 #include "data/Lokasi.h"
 #include "data/Tabel.h"
+#include "data/TitikPeriksa.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -115,6 +116,8 @@ DbError Koneksi::execute(const Perintah &perintah)
     }
     m_rowsAffected = q.numRowsAffected();
     m_lastError = {};
+    if (m_wal)
+        catatTulisan(m_path);
     return m_lastError;
 }
 
@@ -194,6 +197,10 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
             q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         cn->m_wal = q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
                     && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        // The log is folded back from a thread of its own, never inside a
+        // window's commit (TitikPeriksa).
+        if (cn->m_wal)
+            q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
     }
     return cn;
 }

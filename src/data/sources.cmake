@@ -6,4 +6,5 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Perintah.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Recordset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TitikPeriksa.cpp
 )

@@ -7,9 +7,11 @@
 #include "data/Perintah.h"
 #include "data/Recordset.h"
 #include "data/Tabel.h"
+#include "data/TitikPeriksa.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlQuery>
 
 using namespace data;
@@ -391,6 +393,78 @@ private slots:
             QVERIFY(!m.setStatement(*cn, Perintah(QStringLiteral("select * from Tidak_Ada"))));
             QVERIFY(!m.lastError().ok());
         }
+    }
+
+    // A query model reads a screen of rows and more on demand; the next
+    // statement of the same shape replaces the rows without a reset, so a
+    // grid keeps its columns; outside WAL mode every row is read at once.
+    void queryModelReadsOnDemand()
+    {
+        fixture::Database db;
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < 100; ++i)
+            db.insert(QStringLiteral("Wilayah"), {QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i)});
+        QVERIFY(db.exec(QStringLiteral("commit")));
+        const auto cari = [](const QString &awal) {
+            return cariLike(QStringLiteral("*"), QStringLiteral("Wilayah"), QStringLiteral("Kode_Wilayah"), awal, true);
+        };
+        {
+            auto cn = BukaKoneksi();
+            ModelKueri m;
+            m.setUkuranBaca(10, 25);
+            QVERIFY(m.siapkan(*cn, cari(QString()).sql));
+            QVERIFY(!m.siapkan(*cn, QStringLiteral("select * from Tidak_Ada")));
+            QVERIFY(m.setStatement(*cn, cari(QString())));
+            QCOMPARE(m.rowCount(), 10);
+            QVERIFY(m.canFetchMore());
+            m.fetchMore();
+            QCOMPARE(m.rowCount(), 35);
+            QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+            QVERIFY(m.setStatement(*cn, cari(QStringLiteral("W09"))));
+            QCOMPARE(reset.count(), 0);
+            QCOMPARE(m.rowCount(), 10);
+            QCOMPARE(m.text(0, QStringLiteral("Kode_Wilayah")), QStringLiteral("W090"));
+            while (m.canFetchMore())
+                m.fetchMore();
+            QCOMPARE(m.rowCount(), 10);
+            QVERIFY(m.setStatement(*cn, Perintah(QStringLiteral("select Nama_Wilayah from Wilayah"))));
+            QCOMPARE(reset.count(), 1); // other columns
+            QCOMPARE(m.columnCount(), 1);
+        }
+
+        Koneksi::setPakaiWal(false);
+        db.rows(QStringLiteral("pragma journal_mode = delete"));
+        auto tanpaWal = BukaKoneksi();
+        Koneksi::setPakaiWal(true);
+        QVERIFY(!tanpaWal->modusWal());
+        ModelKueri semua;
+        semua.setUkuranBaca(10, 25);
+        QVERIFY(semua.setStatement(*tanpaWal, cari(QString())));
+        QCOMPARE(semua.rowCount(), 100);
+        QVERIFY(!semua.canFetchMore());
+    }
+
+    // A window's commit never folds the write-ahead log back into the file:
+    // a thread of its own does, a moment later.
+    void theLogIsCheckpointedAwayFromTheWindows()
+    {
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->modusWal());
+        QSqlQuery q(cn->db());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(cn->execute(sisip(QStringLiteral("Wilayah"), {QStringLiteral("Kode_Wilayah"), QStringLiteral("Nama_Wilayah")},
+                                      {QStringLiteral("K%1").arg(i), QStringLiteral("N")})).ok());
+        QVERIFY(tungguTitikPeriksa());
+        // Every frame of the log is in the file now.
+        const QList<QVariantList> c = db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
+        QCOMPARE(c.size(), 1);
+        QCOMPARE(c.first().at(0).toInt(), 0);
+        QVERIFY(c.first().at(1).toInt() > 0);
+        QCOMPARE(c.first().at(2).toInt(), c.first().at(1).toInt());
+        QCOMPARE(db.count(QStringLiteral("Wilayah")), 50);
     }
 };
 
