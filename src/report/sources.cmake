@@ -10,4 +10,5 @@ target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlipRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrueTypeSubset.cpp
 )
