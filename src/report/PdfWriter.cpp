@@ -123,6 +123,8 @@ public:
     }
     void put(const char *p, size_t n)
     {
+        if (n == 0) // `p` may be null then
+            return;
         if (m_size + n > m_capacity)
             grow(n);
         std::memcpy(m_data + m_size, p, n);
