@@ -762,7 +762,9 @@ void PdfWriter::setGlyphText(const QRawFont &font, quint32 glyph, const QString 
         return;
     if (f.text.empty())
         f.text.resize(f.widths.size());
-    f.text[glyph] = text;
+    QString &known = f.text[glyph];
+    if (known != text) // callers may tell it for every glyph they draw
+        known = text;
 }
 
 // The embedded font of one face: the subset of its font program, its
