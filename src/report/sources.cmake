@@ -7,7 +7,9 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SlipSource.cpp
 )
 target_sources(gaji_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PdfWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlipRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrueTypeSubset.cpp
 )
