@@ -130,7 +130,9 @@ private:
     // Draws the pages `from`..`to` of the run onto a printer or PDF writer.
     // `error` is the whole message: a misfit names the template, anything
     // else stands in m_failText (with m_failFile, the file written to).
-    bool streamPages(QPrinter *printer, int from, int to, QString *error);
+    // With `pdfFile` the pages go into that file through the program's own
+    // PDF writer (or, should a font not be embeddable, through `printer`).
+    bool streamPages(QPrinter *printer, int from, int to, QString *error, const QString &pdfFile = QString());
     QString failText(const QString &why) const;
     QString m_failText;
     QString m_failFile;

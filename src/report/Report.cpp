@@ -140,8 +140,14 @@ bool Report::start()
     m_lastRows = run->source.count();
 
     if (m_destination == PdfFile) {
-        run->printer.setOutputFileName(m_outputFileName);
-        if (run->draw(&run->printer) < 0)
+        // The program's own PDF writer; a font it cannot embed sends the run
+        // through the printer's PDF engine instead.
+        run->pages = run->renderer.renderPdf(m_outputFileName, run->printer, run->source, &run->error);
+        if (run->pages == SlipRenderer::kTidakTertanam) {
+            run->printer.setOutputFileName(m_outputFileName);
+            run->draw(&run->printer);
+        }
+        if (run->pages < 0)
             return fail(tr("Laporan tidak dapat dibuat:\n%1\n\n%2").arg(QDir::toNativeSeparators(m_outputFileName), run->error));
     } else {
         QPrintDialog dialog(&run->printer, m_window);

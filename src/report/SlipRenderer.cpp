@@ -3,6 +3,8 @@
 #include "data/Tabel.h"
 #include "report/AmountFormat.h"
 #include "report/Kanvas.h"
+#include "report/KanvasPdf.h"
+#include "report/PdfWriter.h"
 #include "report/SlipSource.h"
 
 #include <QCoreApplication>
@@ -129,9 +131,11 @@ void SlipRenderer::measure(QPaintDevice *device)
     for (int r = 0; r < RoleCount; ++r) {
         m_shaped[r].clear();
         m_rowShaped[r].clear();
+        m_labelShaped[r].clear();
         m_fitted[r].clear();
         m_digits[r] = Digits();
     }
+    m_payrollDate.clear();
 
     const QFontMetricsF fm(m_fonts[Normal], device);
     m_row = fm.height() * 1.25;
@@ -317,11 +321,12 @@ SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
 
 const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text, bool sekali)
 {
-    auto it = m_shaped[role].find(text);
-    if (it != m_shaped[role].end())
-        return *it;
-    if (!sekali)
-        return *m_shaped[role].insert(text, shape(role, text));
+    if (!sekali) {
+        auto it = m_shaped[role].find(text);
+        if (it != m_shaped[role].end())
+            return it->second;
+        return m_shaped[role].emplace(text, shape(role, text)).first->second;
+    }
     // The values of rows: names and numbers come again on the slips of one
     // employee, dates on many; the cache is emptied before it grows large.
     QHash<QString, Shaped> &rows = m_rowShaped[role];
@@ -343,13 +348,15 @@ void SlipRenderer::noteGlyphTexts(const QTextLayout &layout, const QString &text
         m_glyphTexts.append(GlyphTexts{font, {}});
         return m_glyphTexts.last().text;
     };
-    // Mostly one glyph for each character, in order.
-    const QList<uint> chars = text.toUcs4();
-    if (runs.size() == 1 && runs.first().glyphIndexes().size() == chars.size()) {
+    // Mostly one glyph for each character, in order (and no character outside
+    // the basic plane).
+    const bool bmp = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+    if (bmp && runs.size() == 1 && runs.first().glyphIndexes().size() == text.size()) {
         QHash<quint32, QString> &t = textsOf(runs.first().rawFont());
         const QVector<quint32> glyphs = runs.first().glyphIndexes();
         for (int i = 0; i < glyphs.size(); ++i)
-            t.insert(glyphs.at(i), QString::fromUcs4(reinterpret_cast<const char32_t *>(&chars.at(i)), 1));
+            if (!t.contains(glyphs.at(i)))
+                t.insert(glyphs.at(i), QString(text.at(i)));
         return;
     }
     // Otherwise each character is asked which glyphs stand for it (a glyph
@@ -377,14 +384,12 @@ void SlipRenderer::forEachGlyphText(const std::function<void(const QRawFont &, q
             peta(g.font, t.key(), t.value());
 }
 
-QString SlipRenderer::fitted(Role role, const QString &text, double width, bool sekali)
+QString SlipRenderer::fitted(Role role, const QString &text, double width)
 {
-    if (text.isEmpty() || shaped(role, text, sekali).width <= width)
+    if (text.isEmpty() || shaped(role, text).width <= width)
         return text;
     if (width <= 0)
         return QString();
-    if (sekali) // a value that does not fit: rare, and not worth keeping
-        return QFontMetricsF(m_fonts[role], m_device).elidedText(text, Qt::ElideRight, width);
     const QString key = QString::number(qRound(width)) + QLatin1Char('|') + text;
     auto it = m_fitted[role].constFind(key);
     if (it != m_fitted[role].constEnd())
@@ -398,7 +403,26 @@ void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alig
 {
     if (text.isEmpty())
         return;
-    const Shaped &s = shaped(role, text, sekali);
+    placeShaped(into, shaped(role, text, sekali), r, align);
+}
+
+void SlipRenderer::placeValue(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const Shaped &s = shaped(role, text, true);
+    if (s.width <= r.width() || r.width() <= 0) {
+        if (r.width() > 0)
+            placeShaped(into, s, r, align);
+        return;
+    }
+    // Rare: a value too long for its place, shortened (and not kept).
+    const QString shortened = QFontMetricsF(m_fonts[role], m_device).elidedText(text, Qt::ElideRight, r.width());
+    placeText(into, role, r, align, shortened, true);
+}
+
+void SlipRenderer::placeShaped(Batches &into, const Shaped &s, const QRectF &r, Qt::Alignment align)
+{
     double x = r.left();
     if (align & Qt::AlignRight)
         x = r.right() - s.width;
@@ -409,12 +433,18 @@ void SlipRenderer::placeText(Batches &into, Role role, const QRectF &r, Qt::Alig
         into.add(run, at);
 }
 
-void SlipRenderer::placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const QString &label,
+void SlipRenderer::placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc,
                                    const QString &stored)
 {
     const QString s = formatAmount(stored);
     const double room = r.width() - amountWidth(amountRole, s) - 1.5 * m_mm;
-    placeText(m_values, labelRole, r, Qt::AlignLeft, fitted(labelRole, label, room));
+    const Shaped *&label = m_labelShaped[labelRole][&lc];
+    if (!label)
+        label = &shaped(labelRole, lc.label);
+    if (label->width <= room)
+        placeShaped(m_values, *label, r, Qt::AlignLeft);
+    else
+        placeText(m_values, labelRole, r, Qt::AlignLeft, fitted(labelRole, lc.label, room));
     placeAmount(amountRole, r, s);
 }
 
@@ -460,7 +490,7 @@ void SlipRenderer::layOut(const QStringList *row)
     };
     auto amountLine = [&](Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc) {
         if (!shared)
-            placeAmountLine(labelRole, amountRole, r, lc.label, row->value(lc.column));
+            placeAmountLine(labelRole, amountRole, r, lc, row->value(lc.column));
     };
 
     const double h = slipHeight();
@@ -491,7 +521,7 @@ void SlipRenderer::layOut(const QStringList *row)
                 const double vx = cell.left() + m_fieldLabel + 1.6 * m_mm + m_colon;
                 const QRectF value(vx, cell.top(), cell.right() - vx, m_row);
                 const QString v = row->value(item.field.column);
-                placeText(m_values, Bold, value, Qt::AlignLeft, fitted(Bold, v, value.width(), true), true);
+                placeValue(m_values, Bold, value, Qt::AlignLeft, v);
             }
             fieldsInRow = (fieldsInRow + 1) % m_t.fieldColumns;
             continue;
@@ -503,8 +533,7 @@ void SlipRenderer::layOut(const QStringList *row)
         if (isFixed(item.text))
             label(role, r, align(m_t.headerAlign), expandLine(item.text, {}));
         else if (!shared)
-            placeText(m_values, role, r, align(m_t.headerAlign),
-                      fitted(role, expandLine(item.text, *row), r.width(), true), true);
+            placeValue(m_values, role, r, align(m_t.headerAlign), expandLine(item.text, *row));
         y += lh;
     }
     if (!m_t.header.isEmpty()) {
@@ -575,8 +604,16 @@ void SlipRenderer::drawSlip(Kanvas &k, double top, const QStringList &row)
     // The payroll date prints unambiguously ("5 Januari 2027"); what is
     // stored stays as it is.
     QStringList shown = row;
-    if (shown.size() > kKolomTanggal)
-        shown[kKolomTanggal] = formatPayrollDate(shown.at(kKolomTanggal));
+    if (shown.size() > kKolomTanggal) {
+        QString &tanggal = shown[kKolomTanggal];
+        auto it = m_payrollDate.constFind(tanggal);
+        if (it == m_payrollDate.constEnd()) {
+            if (m_payrollDate.size() >= 4096)
+                m_payrollDate.clear();
+            it = m_payrollDate.insert(tanggal, formatPayrollDate(tanggal));
+        }
+        tanggal = *it;
+    }
     layOut(&shown);
     m_values.draw(k, kInk);
 }
@@ -589,8 +626,7 @@ void SlipRenderer::drawFooter(Kanvas &k, int page, int pages)
     m_footerText.clear();
     const double h = QFontMetricsF(m_fonts[Small], m_device).height();
     const QRectF r(0, m_height - h, m_width, h);
-    placeText(m_footerText, Small, r, Qt::AlignRight, fitted(Small, expandLine(m_t.footer, {}, page, pages), r.width(), true),
-              true);
+    placeValue(m_footerText, Small, r, Qt::AlignRight, expandLine(m_t.footer, {}, page, pages));
     m_footerText.draw(k, kRule);
 }
 
@@ -599,7 +635,7 @@ void SlipRenderer::drawEmpty(Kanvas &k)
     k.setAsal(QPointF(0, 0));
     m_values.clear();
     const QRectF r(0, 0, m_width, m_row * 2);
-    placeText(m_values, Normal, r, Qt::AlignLeft, fitted(Normal, m_t.emptyText, r.width(), true), true);
+    placeValue(m_values, Normal, r, Qt::AlignLeft, m_t.emptyText);
     m_values.draw(k, kInk);
 }
 
@@ -620,25 +656,13 @@ void SlipRenderer::drawPage(QPainter &p, const QVector<QStringList> &rows, int p
     drawPage(k, rows, page, pages);
 }
 
-int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
+int SlipRenderer::drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error)
 {
-    auto failed = [&](const QString &why) {
+    if (!source.rewind()) {
         if (error)
-            *error = why;
+            *error = source.lastError().pesan();
         return -1;
-    };
-    QString why;
-    if (!prepare(device, &why))
-        return failed(why);
-    if (!source.rewind())
-        return failed(source.lastError().pesan());
-
-    QPainter p;
-    if (!p.begin(device))
-        return failed(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    KanvasPainter k(p);
-
+    }
     const int pages = pageCount(source.count());
     int page = 0;
     QVector<QStringList> rows;
@@ -651,15 +675,74 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
             rows << row;
             more = source.next(&row);
         }
-        if (page > 0)
-            device->newPage();
+        if (page > 0 && !halamanBaru())
+            return page;
         ++page;
         drawPage(k, rows, page, std::max(pages, page));
     } while (more);
-    p.end();
-    if (!source.lastError().ok())
-        return failed(source.lastError().pesan());
+    if (!source.lastError().ok()) {
+        if (error)
+            *error = source.lastError().pesan();
+        return -1;
+    }
     return page;
+}
+
+int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
+{
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return -1;
+    };
+    QString why;
+    if (!prepare(device, &why))
+        return failed(why);
+
+    QPainter p;
+    if (!p.begin(device))
+        return failed(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    int pages = 0;
+    {
+        KanvasPainter k(p);
+        pages = drawPages(k, source, [device] { return device->newPage(); }, &why);
+    }
+    p.end();
+    if (pages < 0)
+        return failed(why);
+    return pages;
+}
+
+int SlipRenderer::renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error)
+{
+    QString why;
+    if (!prepare(&setup, &why)) {
+        if (error)
+            *error = why;
+        return -1;
+    }
+    PdfWriter w(fileName, setup.pageLayout(), setup.resolution());
+    w.setTitle(setup.docName());
+    w.setCreator(setup.creator());
+    if (!w.begin(error))
+        return -1;
+    KanvasPdf k(w);
+    const int pages = drawPages(
+        k, source,
+        [&] {
+            w.newPage();
+            return k.semuaTertanam();
+        },
+        error);
+    if (!k.semuaTertanam())
+        return kTidakTertanam; // the writer, ended without end(), leaves nothing behind
+    if (pages < 0)
+        return -1;
+    forEachGlyphText([&](const QRawFont &font, quint32 glyph, const QString &text) { w.setGlyphText(font, glyph, text); });
+    if (!w.end(error))
+        return -1;
+    return pages;
 }
 
 // ---- drawing with a QPainter --------------------------------------------------

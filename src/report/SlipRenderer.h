@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <unordered_map>
 
 class QPainter;
 class QPaintDevice;
@@ -76,6 +77,21 @@ public:
     // when the slips do not fit, the device cannot be painted on or reading
     // fails (`error` says why).
     int render(QPagedPaintDevice *device, SlipSource &source, QString *error = nullptr);
+
+    // The same into the PDF file `fileName`, written by the program's own PDF
+    // writer with the paper, margins and resolution of `setup` (a printer set
+    // up for PDF): far quicker than a QPainter on a PDF printer, the pages the
+    // same. Returns the number of pages; -1 as render(); kTidakTertanam when a
+    // font of the slips cannot be embedded by that writer (nothing is left
+    // behind: the caller prints through `setup` instead).
+    static constexpr int kTidakTertanam = -2;
+    int renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error = nullptr);
+
+    // Draws pages onto `k`, one after another from `source` (from its first
+    // row), calling `halamanBaru` before every page but the first; it returns
+    // false to stop. Returns the number of pages drawn, or -1 when reading
+    // fails (`error` says why). After prepare().
+    int drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error = nullptr);
 
     // The text each glyph drawn so far stands for, per font: `peta` is called
     // once for every glyph.
@@ -140,7 +156,7 @@ private:
     Shaped shape(Role role, const QString &text);
     void noteGlyphTexts(const QTextLayout &layout, const QString &text);
     // `text` as it fits in `width`: itself, or shortened with an ellipsis.
-    QString fitted(Role role, const QString &text, double width, bool sekali = false);
+    QString fitted(Role role, const QString &text, double width);
     double amountWidth(Role role, const QString &formatted);
     bool checkFit(QString *why);
 
@@ -149,10 +165,13 @@ private:
     void layOut(const QStringList *row);
     void placeText(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text,
                    bool sekali = false);
+    void placeShaped(Batches &into, const Shaped &s, const QRectF &r, Qt::Alignment align);
+    // A value of a row in `r`, shortened with an ellipsis where it does not fit.
+    void placeValue(Batches &into, Role role, const QRectF &r, Qt::Alignment align, const QString &text);
     void placeAmount(Role role, const QRectF &r, const QString &formatted);
     // A labelled amount of one slip: the amount at the right of `r`, the
     // label at its left, shortened where the two would meet.
-    void placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const QString &label, const QString &stored);
+    void placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc, const QString &stored);
     void drawSlip(Kanvas &k, double top, const QStringList &row);
     void drawFooter(Kanvas &k, int page, int pages);
     void drawEmpty(Kanvas &k);
@@ -173,8 +192,13 @@ private:
     int m_perPage = 1;
     double m_step = 0;       // from one slip's top to the next one's
     QFont m_fonts[RoleCount];
-    QHash<QString, Shaped> m_shaped[RoleCount];
+    // Node-based, so that a shaped text stays where it is as others are added.
+    std::unordered_map<QString, Shaped> m_shaped[RoleCount];
     QHash<QString, Shaped> m_rowShaped[RoleCount]; // the values of rows, emptied when it grows large
+    // The labels of the amount lines, each with its text shaped, by the
+    // template's item (found by address, not by hashing the text per slip).
+    QHash<const LabelledColumn *, const Shaped *> m_labelShaped[RoleCount];
+    QHash<QString, QString> m_payrollDate; // stored payroll date -> as printed
     QHash<QString, QString> m_fitted[RoleCount];   // "<width>|<text>" -> shortened text
     Digits m_digits[RoleCount];
     Background m_background;
