@@ -186,7 +186,13 @@ bool pemisahSah(QChar c, const QString &regional)
 std::optional<QList<Bagian>> potong(const QString &teks)
 {
     const QString s = teks.trimmed();
-    const QString regional = pemisahTanggal();
+    // Read for every date of a report: the separator is found once per locale.
+    thread_local QLocale lokal = QLocale::c();
+    thread_local QString regional = pemisahTanggal(lokal);
+    if (!(QLocale() == lokal)) {
+        lokal = QLocale();
+        regional = pemisahTanggal(lokal);
+    }
     QList<Bagian> bagian;
     int i = 0;
     while (i < s.size()) {

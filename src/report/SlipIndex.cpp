@@ -19,15 +19,22 @@ QString SlipIndex::idStatement(const SelectionFormula &formula)
         .arg(data::tabel::GajiPegawai().nama, where);
 }
 
-bool SlipIndex::printsBefore(const QString &a, const QString &b)
+namespace {
+// The print order of two dates of one number, given their keys (0: a date
+// that cannot be read).
+bool sebelum(qint64 ka, const QString &a, qint64 kb, const QString &b)
 {
-    const qint64 ka = dateSortKey(a);
-    const qint64 kb = dateSortKey(b);
     if ((ka == 0) != (kb == 0))
         return kb == 0;
     if (ka != kb)
         return ka < kb;
     return ka == 0 && a < b;
+}
+} // namespace
+
+bool SlipIndex::printsBefore(const QString &a, const QString &b)
+{
+    return sebelum(dateSortKey(a), a, dateSortKey(b), b);
 }
 
 SlipIndex::~SlipIndex()
@@ -63,25 +70,30 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
     }
 
     // One number's rows at a time, sorted by date.
+    // Each date is read once, not at every comparison of the sort.
     struct Entry {
         qint64 rowid;
+        qint64 kunci;
         QString tanggal;
     };
     QVector<Entry> group;
     QString number;
     auto flush = [&] {
-        std::stable_sort(group.begin(), group.end(),
-                         [](const Entry &a, const Entry &b) { return printsBefore(a.tanggal, b.tanggal); });
+        std::stable_sort(group.begin(), group.end(), [](const Entry &a, const Entry &b) {
+            return sebelum(a.kunci, a.tanggal, b.kunci, b.tanggal);
+        });
         for (const Entry &e : group)
             m_rowids << e.rowid;
         group.clear();
     };
     while (q.next()) {
         const QString no = q.value(1).toString();
-        if (!group.isEmpty() && no != number)
+        // Numbers are keys without letter case: k01 and K01 are one number.
+        if (!group.isEmpty() && no.compare(number, Qt::CaseInsensitive) != 0)
             flush();
         number = no;
-        group << Entry{q.value(0).toLongLong(), q.value(2).toString()};
+        const QString tanggal = q.value(2).toString();
+        group << Entry{q.value(0).toLongLong(), dateSortKey(tanggal), tanggal};
     }
     if (q.lastError().isValid()) {
         m_error = data::DbError::from(q.lastError());
