@@ -4,9 +4,12 @@
 
 #include <QChildEvent>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -40,6 +43,33 @@ void setForeColor(QWidget *w, const QColor &c)
     p.setColor(QPalette::Inactive, QPalette::WindowText, c);
     w->setPalette(p);
     w->setProperty(kForeColor, c);
+}
+
+// Runs `ubah` on `w` without the repaint of the whole widget, and of every
+// control on it, that Qt schedules for a new palette or title: a tick would
+// otherwise cost the window several milliseconds twice a second, and a key
+// typed meanwhile would wait for it. The caller repaints what did change.
+template <typename F>
+void tanpaLukisUlang(QWidget *w, F ubah)
+{
+    const bool sebelum = w->testAttribute(Qt::WA_UpdatesDisabled);
+    w->setAttribute(Qt::WA_UpdatesDisabled, true);
+    ubah();
+    w->setAttribute(Qt::WA_UpdatesDisabled, sebelum);
+}
+
+// The band at the top of a frame that its title stands in.
+QRect jalurJudul(const QGroupBox *f)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(f);
+    opt.text = f->title();
+    opt.textAlignment = f->alignment();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.features = f->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    const QRect label = f->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, f);
+    return QRect(0, 0, f->width(), std::max(label.bottom(), f->fontMetrics().height()) + 4);
 }
 
 } // namespace
@@ -113,7 +143,10 @@ void CaptionMarquee::Timer3_Timer()
 {
     if (!m_window)
         return;
-    setForeColor(m_window, WarnaAcak());
+    // The window's own fore colour colours nothing that is drawn (every
+    // control keeps its own): nothing needs repainting.
+    const QColor c = WarnaAcak();
+    tanpaLukisUlang(m_window, [&] { setForeColor(m_window, c); });
     m_window->setWindowTitle(PutarCaption(m_window->windowTitle()));
 }
 
@@ -124,13 +157,16 @@ void CaptionMarquee::Timer2_Timer()
     QStringList captions;
     for (const auto &f : m_frames) {
         if (f)
-            setForeColor(f, c);
+            tanpaLukisUlang(f, [&] { setForeColor(f, c); });
     }
     for (const auto &f : m_frames)
         captions << (f ? f->title() : QString());
     for (int i = 0; i < m_frames.size(); ++i) {
-        if (m_frames.at(i))
-            m_frames.at(i)->setTitle(PutarCaption(captions.at(i)));
+        if (QGroupBox *f = m_frames.at(i)) {
+            tanpaLukisUlang(f, [&] { f->setTitle(PutarCaption(captions.at(i))); });
+            // Only the title changed: its band is repainted, not the controls below.
+            f->update(jalurJudul(f));
+        }
     }
 }
 
