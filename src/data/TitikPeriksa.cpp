@@ -16,9 +16,12 @@
 namespace data {
 namespace {
 
-// How long after a write the log is folded back: long enough that the writes
-// of one action (a save and its re-read) come first.
-constexpr int kJedaMs = 300;
+// The log is folded back once no window has written for this long, so that a
+// checkpoint's trips to the disk do not fall among a clerk's saves.
+constexpr int kJedaMs = 1000;
+// Past this many writes without a pause it is folded back all the same, so
+// that the log cannot grow without end during a long run of saves.
+constexpr quint64 kTulisanMaks = 2000;
 
 class Pemeriksa : public QThread
 {
@@ -63,10 +66,17 @@ protected:
                 m_bangun.wait(&m_mutex);
                 continue;
             }
-            // Let the action that wrote finish first; a test waiting for the
-            // checkpoint does not wait the pause out.
-            if (!m_tergesa.load())
-                m_bangun.wait(&m_mutex, kJedaMs);
+            // Wait for a pause in the writes; a test waiting for the
+            // checkpoint does not wait it out.
+            if (!m_tergesa.load()) {
+                const quint64 awal = m_dicatat;
+                while (!m_berhenti && !m_tergesa.load()) {
+                    const quint64 sebelum = m_dicatat;
+                    m_bangun.wait(&m_mutex, kJedaMs);
+                    if (m_dicatat == sebelum || m_dicatat - awal >= kTulisanMaks)
+                        break;
+                }
+            }
             const QSet<QString> antre = std::exchange(m_antre, {});
             const quint64 dicatat = m_dicatat;
             kunci.unlock();
