@@ -109,6 +109,24 @@ inline const char *g_program = "bench";
     std::exit(1);
 }
 
+// Makes window `W`, loads it and shows it, as the window registry does;
+// `msMuat`, when given, the milliseconds until it was shown.
+template <typename W>
+W *bukaJendela(double *msMuat = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    auto *w = new W;
+    if (!w->Form_Load())
+        gagal("the window did not load");
+    w->show();
+    if (msMuat)
+        *msMuat = double(t.nsecsElapsed()) / 1e6;
+    if (!QTest::qWaitForWindowExposed(w))
+        gagal("the window was not shown");
+    return w;
+}
+
 inline double msSejak(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;

@@ -137,17 +137,6 @@ int modePratinjau(const QStringList &arg)
 }
 
 // Opens the window and waits until it has painted.
-payroll::frmLapGaji *bukaJendela()
-{
-    auto *w = new payroll::frmLapGaji;
-    if (!w->Form_Load())
-        gagal("the window did not load");
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        gagal("the window was not shown");
-    return w;
-}
-
 void tutup(payroll::frmLapGaji *w)
 {
     delete w;
@@ -245,7 +234,7 @@ int main(int argc, char **argv)
 
     // ---- Opening a number list's drop-down ----
     for (int nomorList = 1; nomorList <= 2; ++nomorList) {
-        payroll::frmLapGaji *w = bukaJendela();
+        payroll::frmLapGaji *w = bukaJendela<payroll::frmLapGaji>();
         QComboBox *c = nomorList == 1 ? w->DataCombo1 : w->DataCombo2;
         Hasil h;
         h.judul = QStringLiteral("printing window (frmLapGaji): opening the drop-down of DataCombo%1 (numbers of %2 rows)")
@@ -293,7 +282,7 @@ int main(int argc, char **argv)
             for (int i = 0; i < nKata; ++i)
                 nomor << besar.nomorInduk(dekatAkhir ? akhir + int(pilih.bounded(std::max(1, nPegawai - akhir)))
                                                      : int(pilih.bounded(nPegawai)));
-            payroll::frmLapGaji *w = bukaJendela();
+            payroll::frmLapGaji *w = bukaJendela<payroll::frmLapGaji>();
             QComboBox *c = nomorList == 1 ? w->DataCombo1 : w->DataCombo2;
             QLineEdit *nama = nomorList == 1 ? w->Txt_Nama1 : w->Txt_Nama2;
             Hasil h;

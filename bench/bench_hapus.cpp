@@ -31,17 +31,6 @@ using namespace bench;
 
 namespace {
 
-payroll::frmUpdateTransaksi *bukaJendela()
-{
-    auto *w = new payroll::frmUpdateTransaksi;
-    if (!w->Form_Load())
-        gagal("the window did not load");
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        gagal("the window was not shown");
-    return w;
-}
-
 // Times a click until `p` has painted; the statements it ran go to `cat`.
 double klik(QPushButton *b, PengamatLukis &p, std::vector<jejak::Catatan> *cat)
 {
@@ -143,7 +132,7 @@ int main(int argc, char **argv)
     std::vector<Hasil> semua;
     const QString jumlahGaji = QLocale(QLocale::English).toString(besar.ukuran().gaji);
     for (int kotakNama = 1; kotakNama >= 0; --kotakNama) {
-        payroll::frmUpdateTransaksi *w = bukaJendela();
+        payroll::frmUpdateTransaksi *w = bukaJendela<payroll::frmUpdateTransaksi>();
         Hasil h;
         h.judul = QStringLiteral("payroll lookup (frmUpdateTransaksi): %1 -> grid DataGrid2 over Gaji_Pegawai (%2 rows)")
                       .arg(kotakNama ? QStringLiteral("name box txtNama") : QStringLiteral("number box txtNoInduk"),
@@ -162,7 +151,7 @@ int main(int argc, char **argv)
     // Proses and Hapus, one number at a time, in a window just opened whose
     // grid lists a name search meanwhile (which Hapus runs again).
     {
-        payroll::frmUpdateTransaksi *w = bukaJendela();
+        payroll::frmUpdateTransaksi *w = bukaJendela<payroll::frmUpdateTransaksi>();
         w->txtNama->setFocus();
         QTest::keyClicks(w->txtNama, QStringLiteral("Agus"));
         QCoreApplication::processEvents();

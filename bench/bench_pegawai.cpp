@@ -28,21 +28,6 @@ using namespace bench;
 
 namespace {
 
-registers::frmDataPeg *bukaJendela(double *msMuat = nullptr)
-{
-    QElapsedTimer t;
-    t.start();
-    auto *w = new registers::frmDataPeg;
-    if (!w->Form_Load())
-        gagal("the window did not load");
-    w->show();
-    if (msMuat)
-        *msMuat = msSejak(t);
-    if (!QTest::qWaitForWindowExposed(w))
-        gagal("the window was not shown");
-    return w;
-}
-
 // Child process: the window's memory over the database in `folder`, after
 // every grid has listed its whole table and been paged down, and the number
 // list has been opened and paged down.
@@ -52,7 +37,7 @@ int modeRss(const QString &folder)
     ui::FakeDialogs fake;
     const long sebelum = rssKb();
     double msMuat = 0;
-    registers::frmDataPeg *w = bukaJendela(&msMuat);
+    registers::frmDataPeg *w = bukaJendela<registers::frmDataPeg>(&msMuat);
     // Every position, then a page down the lookup grid.
     w->txtJabatan->setFocus();
     QTest::keyClick(w->txtJabatan, Qt::Key_K);
@@ -143,7 +128,7 @@ int main(int argc, char **argv)
     };
     std::vector<Hasil> semua;
     for (const Ukur &u : ukur) {
-        registers::frmDataPeg *w = bukaJendela();
+        registers::frmDataPeg *w = bukaJendela<registers::frmDataPeg>();
         if (u.tabLihat) {
             w->SSTab1->setCurrentIndex(1);
             QCoreApplication::processEvents();

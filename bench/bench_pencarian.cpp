@@ -22,17 +22,6 @@ using namespace bench;
 
 namespace {
 
-payroll::frmTransaksi *bukaJendela()
-{
-    auto *w = new payroll::frmTransaksi;
-    if (!w->Form_Load())
-        gagal("the window did not load");
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        gagal("the window was not shown");
-    return w;
-}
-
 // Child process: the window's memory over the database in `folder`, after
 // the grid has listed everyone and been paged down.
 int modeRss(const QString &folder)
@@ -40,7 +29,7 @@ int modeRss(const QString &folder)
     data::setProgramFolder(folder);
     ui::FakeDialogs fake;
     const long sebelum = rssKb();
-    payroll::frmTransaksi *w = bukaJendela();
+    payroll::frmTransaksi *w = bukaJendela<payroll::frmTransaksi>();
     w->txtNama->setFocus();
     QTest::keyClick(w->txtNama, Qt::Key_B);
     QTest::keyClick(w->txtNama, Qt::Key_Backspace);
@@ -102,7 +91,7 @@ int main(int argc, char **argv)
     std::vector<Hasil> semua;
     const QString jumlahPegawai = QLocale(QLocale::English).toString(nPegawai);
     for (int kotakNama = 1; kotakNama >= 0; --kotakNama) {
-        payroll::frmTransaksi *w = bukaJendela();
+        payroll::frmTransaksi *w = bukaJendela<payroll::frmTransaksi>();
         Hasil h;
         h.judul = QStringLiteral("payroll entry (frmTransaksi): %1 -> grid DataGrid2 over DataPegawai (%2 employees)")
                       .arg(kotakNama ? QStringLiteral("name box txtNama") : QStringLiteral("number box txtNoInduk"),
