@@ -35,7 +35,7 @@ const QString kProviderError = QStringLiteral("Provider Error");
 const QString kNamaHarus9 = QStringLiteral("Nama user harus 9 karakter");
 const QString kPasswordTidakSama = QStringLiteral("Password dan Cek Password tidak sama");
 
-// The captions of the seventeen rights boxes (Part 1.103), ampersands included.
+// The captions of the seventeen rights boxes, ampersands included.
 const char *const kCaptionHak[JumlahHak] = {
     "&A. Data Pegawai",  "&B. Jabatan",       "&C. Daftar Tunjangan", "&D. Wilayah",       "&E. Unit Kerja",
     "&F. Toolbar",       "&G. Transaksi",     "&H. Cetak",            "&I. ",              "&J. Transaksi",

@@ -1,6 +1,6 @@
 // The account editor: its layout, states and buttons, the save and delete
 // rules (the lock-out and duplicate refusals included), the search, the input
-// rules and keyboard of Part 1.106, and the gate of the main window's Setting.
+// rules and keyboard, and the gate of the main window's Setting.
 #include "Fixture.h"
 
 #include "access/GerbangSetting.h"
@@ -138,7 +138,7 @@ class TestFrmGantiLogin : public QObject
             w->check(n)->setChecked(pola.at(n - 1) == QLatin1Char('1'));
     }
 
-    // Every column of the state table of Part 1.105.
+    // Every column of the window's state table: buttons, captions, boxes, ticks and focus.
     static void periksaKeadaan(frmGantiLogin *w, Keadaan k)
     {
         QCOMPARE(w->keadaan(), k);
