@@ -136,7 +136,7 @@ int modePratinjau(const QStringList &arg)
     return 0;
 }
 
-// Opens the window and waits until it has painted.
+// Closes the window and lets its deletion run.
 void tutup(payroll::frmLapGaji *w)
 {
     delete w;

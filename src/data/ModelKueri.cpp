@@ -33,6 +33,11 @@ void ModelKueri::akhiriBacaan()
 void ModelKueri::clearRows()
 {
     akhiriBacaan();
+    hapusBaris();
+}
+
+void ModelKueri::hapusBaris()
+{
     if (!m_baris.isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, int(m_baris.size()) - 1);
         m_baris.clear();
@@ -94,8 +99,8 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDi
     }
     m_aktif = q;
     m_habis = false;
-    m_kolomAktif = q->record().count();
     const QSqlRecord kolom = q->record(); // before the reading ends the statement
+    m_kolomAktif = kolom.count();
 
     QVector<QVector<QVariant>> baru;
     const int n = baca(m_semua ? -1 : m_awal, &baru);
@@ -110,11 +115,7 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDi
 
     if (samaKolom) {
         // The view keeps its columns (and their widths); only the rows change.
-        if (!m_baris.isEmpty()) {
-            beginRemoveRows(QModelIndex(), 0, int(m_baris.size()) - 1);
-            m_baris.clear();
-            endRemoveRows();
-        }
+        hapusBaris();
         if (!baru.isEmpty()) {
             beginInsertRows(QModelIndex(), 0, int(baru.size()) - 1);
             m_baris = std::move(baru);
@@ -161,17 +162,15 @@ int ModelKueri::baca(int n, QVector<QVector<QVariant>> *ke)
     return dibaca;
 }
 
-bool ModelKueri::tambahBaris(int n)
+void ModelKueri::tambahBaris(int n)
 {
     QVector<QVector<QVariant>> baru;
-    const int dapat = baca(n, &baru);
-    if (dapat <= 0)
-        return dapat == 0;
-    beginInsertRows(QModelIndex(), int(m_baris.size()), int(m_baris.size()) + dapat - 1);
+    if (baca(n, &baru) <= 0)
+        return;
+    beginInsertRows(QModelIndex(), int(m_baris.size()), int(m_baris.size()) + int(baru.size()) - 1);
     for (auto &b : baru)
         m_baris << std::move(b);
     endInsertRows();
-    return true;
 }
 
 int ModelKueri::rowCount(const QModelIndex &parent) const

@@ -71,8 +71,9 @@ public:
 
 private:
     void akhiriBacaan();
+    void hapusBaris();
     int baca(int n, QVector<QVector<QVariant>> *ke);
-    bool tambahBaris(int n);
+    void tambahBaris(int n);
 
     DbError m_error;
     // The rows read, and the statement that goes on reading them.

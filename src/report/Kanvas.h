@@ -8,8 +8,6 @@
 #include <QRectF>
 #include <QVector>
 
-#include <functional>
-
 class QPainter;
 
 namespace report {
@@ -31,14 +29,6 @@ public:
     // Glyphs of one font at their baseline positions, in one colour.
     virtual void glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
                        const QColor &warna) = 0;
-    // A part drawn the same on many slips (identified by `kunci`); `gambar`
-    // draws it at the current origin. A kanvas may record it once and repeat
-    // it.
-    virtual void ulang(int kunci, const std::function<void(Kanvas &)> &gambar)
-    {
-        Q_UNUSED(kunci);
-        gambar(*this);
-    }
 };
 
 // Draws with a QPainter onto its device.

@@ -21,7 +21,9 @@ QString SlipIndex::idStatement(const SelectionFormula &formula)
 
 namespace {
 // The print order of two dates of one number, given their keys (0: a date
-// that cannot be read).
+// that cannot be read): by the day each names (read as the payroll window
+// writes it, two-digit years placed by its rule); dates that cannot be read
+// after those, by their text; otherwise neither (the database's order stays).
 bool sebelum(qint64 ka, const QString &a, qint64 kb, const QString &b)
 {
     if ((ka == 0) != (kb == 0))
@@ -32,10 +34,6 @@ bool sebelum(qint64 ka, const QString &a, qint64 kb, const QString &b)
 }
 } // namespace
 
-bool SlipIndex::printsBefore(const QString &a, const QString &b)
-{
-    return sebelum(dateSortKey(a), a, dateSortKey(b), b);
-}
 
 SlipIndex::~SlipIndex()
 {

@@ -15,7 +15,7 @@ namespace report {
 // The payroll rows a report prints, identified once and read a few at a time,
 // by the preview (only the pages it shows) and the direct output alike.
 // Opening reads the rowids of the selected rows in printing order (NoInduk as
-// text, then Tanggal by the day it names: printsBefore), streaming through the
+// text, then Tanggal by the day it names), streaming through the
 // selection without holding its rows; afterwards any run of rows is fetched by
 // rowid.
 //
@@ -50,12 +50,6 @@ public:
     // The statement that identifies the rows (only fixed pieces).
     static QString idStatement(const SelectionFormula &formula);
 
-    // The print order within one number: whether a row dated `a` prints
-    // before one dated `b`. By the day each payroll date names (read as the
-    // payroll window writes it, two-digit years placed by its rule); dates
-    // that cannot be read after those, by their text; otherwise neither (the
-    // database's order stays).
-    static bool printsBefore(const QString &a, const QString &b);
 
 private:
     data::Koneksi *m_cn = nullptr;

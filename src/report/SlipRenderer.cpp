@@ -292,7 +292,6 @@ bool SlipRenderer::prepare(QPaintDevice *device, QString *why)
     m_background = Background();
     m_values = Batches();
     m_footerText = Batches();
-    ++m_run;
     layOut(nullptr);
     return true;
 }
@@ -593,13 +592,11 @@ void SlipRenderer::layOut(const QStringList *row)
 void SlipRenderer::drawSlip(Kanvas &k, double top, const QStringList &row)
 {
     k.setAsal(QPointF(0, top));
-    k.ulang(m_run, [this](Kanvas &latar) {
-        for (const Background::Fill &f : m_background.fills)
-            latar.isi(f.rect, f.colour);
-        for (const Background::Line &l : m_background.lines)
-            latar.garis(l.line, l.pen);
-        m_background.text.draw(latar, kInk);
-    });
+    for (const Background::Fill &f : m_background.fills)
+        k.isi(f.rect, f.colour);
+    for (const Background::Line &l : m_background.lines)
+        k.garis(l.line, l.pen);
+    m_background.text.draw(k, kInk);
     m_values.clear();
     // The payroll date prints unambiguously ("5 Januari 2027"); what is
     // stored stays as it is.

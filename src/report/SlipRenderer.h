@@ -205,7 +205,6 @@ private:
     Batches m_values;     // the values of the slip being drawn (in ink)
     Batches m_footerText; // the footer of the page being drawn (in the rule colour)
     QVector<GlyphTexts> m_glyphTexts;
-    int m_run = 0; // counts prepare(), so that a kanvas repeats only this run's background
 };
 
 } // namespace report

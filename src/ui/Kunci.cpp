@@ -124,12 +124,9 @@ bool isTypedCharacter(const QKeyEvent *e)
     return true;
 }
 
-bool SaringAngka(const QKeyEvent *e)
+bool SaringAngka(QChar c)
 {
-    if (e->key() == Qt::Key_Backspace)
-        return true;
-    const QString t = e->text();
-    return t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 bool pindahFokus(QWidget *to)
@@ -147,11 +144,6 @@ void aturEnter(QWidget *box, QWidget *next)
     r->enterNext = next;
 }
 
-bool digitAngka(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 void aturSaring(QWidget *box, SaringKarakter boleh)
 {
     rulesOf(box)->boleh = std::move(boleh);
@@ -159,7 +151,7 @@ void aturSaring(QWidget *box, SaringKarakter boleh)
 
 void aturSaringAngka(QWidget *box)
 {
-    aturSaring(box, digitAngka);
+    aturSaring(box, SaringAngka);
 }
 
 void aturF7(QWidget *from, QWidget *to)

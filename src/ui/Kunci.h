@@ -8,8 +8,8 @@
 
 class QKeyEvent;
 
-// Keyboard rules shared by the windows: the Enter chain, the digit filter
-// SaringAngka, and the F7 / F6 focus moves along a window's fixed chain.
+// Keyboard rules shared by the windows: the Enter chain, the character filters
+// (the digit filter SaringAngka), and the F7 / F6 focus moves along a window's fixed chain.
 namespace ui {
 
 // True when a key press types a character into a box (Backspace and control
@@ -17,9 +17,9 @@ namespace ui {
 // function key, which type nothing.
 bool isTypedCharacter(const QKeyEvent *e);
 
-// The digit filter: true when a typed character may reach an amount box
-// (the digits 0 to 9 and Backspace); every other typed character is dropped.
-bool SaringAngka(const QKeyEvent *e);
+// The digit filter: the characters an amount box takes, "0" to "9" (and,
+// through aturSaring, Backspace).
+bool SaringAngka(QChar c);
 
 // Moves the focus to `to` when it can take it (enabled and shown); otherwise
 // the focus stays where it is. Returns whether it moved.
@@ -35,9 +35,6 @@ void aturEnter(QWidget *box, QWidget *next);
 // Pasted text is not filtered.
 using SaringKarakter = std::function<bool(QChar)>;
 void aturSaring(QWidget *box, SaringKarakter boleh);
-
-// The digits "0" to "9".
-bool digitAngka(QChar c);
 
 // Only "0" to "9" and Backspace can be typed into `box` (after the Enter step).
 void aturSaringAngka(QWidget *box);
