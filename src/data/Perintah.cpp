@@ -47,6 +47,15 @@ Perintah cariLike(const QString &daftarKolom, const QString &sumber, const QStri
             {awalan ? nilai + QLatin1Char('%') : nilai}};
 }
 
+Perintah satuNomor(const QString &sumber, const QString &nomor, bool urutanTabel)
+{
+    Perintah p = cariLike(QStringLiteral("*"), sumber, QStringLiteral("NoInduk"), nomor, false);
+    p.sql += urutanTabel ? QStringLiteral(" order by (NoInduk = ? collate nocase) desc, rowid limit 1")
+                         : QStringLiteral(" order by (NoInduk = ? collate nocase) desc limit 1");
+    p.nilai << nomor;
+    return p;
+}
+
 Perintah satuBaris(const QString &tabel, const QString &kolomKunci, const QVariant &nilaiKunci)
 {
     return {QStringLiteral("Select * from %1 Where %2= ?").arg(tabel, kurung(kolomKunci)), {nilaiKunci}};

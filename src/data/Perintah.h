@@ -34,6 +34,13 @@ Perintah hapus(const QString &tabel, const QString &kolomKunci, const QVariant &
 Perintah cariLike(const QString &daftarKolom, const QString &sumber, const QString &kolom,
                   const QString &nilai, bool awalan);
 
+// One row of an employee number, looked up whole ("like" without a wildcard,
+// as the payroll windows compare it): the row whose number equals the text
+// (without regard to case) comes before any row that only matches it as a
+// pattern, so "A_1" is A_1 and not A01. With `urutanTabel` (a table, not a
+// saved query) rows that tie come in the table's order, the first one first.
+Perintah satuNomor(const QString &sumber, const QString &nomor, bool urutanTabel = false);
+
 // "Select * from T Where [k]= ?": one row by key.
 Perintah satuBaris(const QString &tabel, const QString &kolomKunci, const QVariant &nilaiKunci);
 

@@ -95,17 +95,6 @@ data::Perintah cariPegawai(const QString &kolom, const QString &teks)
     return data::cariLike(QStringLiteral("NoInduk,Nama,Peringkat"), QStringLiteral("DataPegawai"), kolom, teks, true);
 }
 
-data::Perintah satuNomor(const QString &sumber, const QString &nomor)
-{
-    // A whole-number lookup: "like" without a wildcard, only the first row
-    // read. The row whose number equals the text comes before any row that
-    // only matches it as a pattern: "A_1" is A_1, not A01.
-    data::Perintah p = data::cariLike(QStringLiteral("*"), sumber, QStringLiteral("NoInduk"), nomor, false);
-    p.sql += QStringLiteral(" order by (NoInduk = ? collate nocase) desc limit 1");
-    p.nilai << nomor;
-    return p;
-}
-
 } // namespace
 
 frmTransaksi::frmTransaksi(QWidget *owner) : ui::Form(owner)
@@ -464,7 +453,7 @@ void frmTransaksi::cbtnProses_Click()
     const QString kolomNomor = QStringLiteral("NoInduk");
 
     // 1. The base salary, whose change runs HitungGaji.
-    if (!rs.open(*cn, satuNomor(QStringLiteral("Q1"), nomor)))
+    if (!rs.open(*cn, data::satuNomor(QStringLiteral("Q1"), nomor)))
         return laporGagal(rs.lastError());
     if (rs.eof())
         return dataKosong();
@@ -474,7 +463,7 @@ void frmTransaksi::cbtnProses_Click()
     txtGajiDasar->setText(rs.text(QStringLiteral("Nilai_gaji")));
 
     // 2. The three allowances.
-    if (!rs1.open(*cn, satuNomor(QStringLiteral("Q2"), nomor)))
+    if (!rs1.open(*cn, data::satuNomor(QStringLiteral("Q2"), nomor)))
         return laporGagal(rs1.lastError());
     if (rs1.eof())
         return dataKosong();
@@ -484,7 +473,7 @@ void frmTransaksi::cbtnProses_Click()
         kotak->setText(rs1.text(kolom));
 
     // 3. The entry date.
-    if (!rs2.open(*cn, satuNomor(QStringLiteral("DataPegawai"), nomor)))
+    if (!rs2.open(*cn, data::satuNomor(QStringLiteral("DataPegawai"), nomor)))
         return laporGagal(rs2.lastError());
     if (rs2.eof())
         return dataKosong();
@@ -534,7 +523,7 @@ void frmTransaksi::HitungGaji()
 
 void frmTransaksi::HitungBahanPokok()
 {
-    if (!cn || !rs.open(*cn, satuNomor(QStringLiteral("DataPegawai"), txtNoInduk->text())) || rs.eof())
+    if (!cn || !rs.open(*cn, data::satuNomor(QStringLiteral("DataPegawai"), txtNoInduk->text())) || rs.eof())
         return;
     Text9->setText(rs.text(QStringLiteral("Status")));
     Text10->setText(rs.text(QStringLiteral("Anak")));

@@ -297,11 +297,8 @@ void frmUpdateTransaksi::cbtnProses_Click()
 {
     if (!cn)
         return;
-    // The whole number ("like" without a wildcard); only the first row is read.
-    data::Perintah p = data::cariLike(QStringLiteral("*"), data::tabel::GajiPegawai().nama, kKolomNomor,
-                                      txtNoInduk->text(), false);
-    p.sql += QStringLiteral(" limit 1");
-    if (!rs.open(*cn, p))
+    // The whole number; only its first row is read.
+    if (!rs.open(*cn, data::satuNomor(data::tabel::GajiPegawai().nama, txtNoInduk->text(), true)))
         return laporGagal(rs.lastError());
     if (rs.eof())
         return; // no payroll row of that number: nothing changes

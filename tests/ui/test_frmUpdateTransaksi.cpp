@@ -361,6 +361,9 @@ private slots:
         QTest::newRow("first of three rows") << "P001" << QStringList{"1860000", "5100000", "150000", "6810000"};
         QTest::newRow("in another case") << "p001" << QStringList{"1860000", "5100000", "150000", "6810000"};
         QTest::newRow("a quote in the number") << "O'Neil" << QStringList{"100", "200", "50", "250"};
+        // "_" and "%" match other numbers too; the number that is the text comes first.
+        QTest::newRow("an underscore is the number itself") << "P0_1" << QStringList{"1500000", "200000", "20000", "1680000"};
+        QTest::newRow("a percent sign is the number itself") << "P00%" << QStringList{"1200000", "300000", "30000", "1470000"};
         // The box of a sum without value is emptied and the filling goes on;
         // the total ends as stored, whatever the rule gave.
         QTest::newRow("a sum without value") << "P002" << QStringList{"500", "", "25", "999"};
