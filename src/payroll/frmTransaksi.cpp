@@ -99,6 +99,7 @@ data::Perintah cariPegawai(const QString &kolom, const QString &teks)
 
 frmTransaksi::frmTransaksi(QWidget *owner) : ui::Form(owner)
 {
+    setTengahSaatTampil(true);
     bangunTampilan();
 }
 
@@ -293,8 +294,9 @@ void frmTransaksi::bangunTampilan()
         ui::aturEnter(rantai.at(i), rantai.at(i + 1));
         ui::aturSaringAngka(rantai.at(i));
     }
-    txtNama->installEventFilter(this);
-    txtNoInduk->installEventFilter(this);
+    // Every key release in a search box lists the rows again.
+    ui::aturKeyUp(txtNama, [this] { txtNama_KeyUp(); });
+    ui::aturKeyUp(txtNoInduk, [this] { txtNoInduk_KeyUp(); });
 
     // The rules, run by the changes of the boxes.
     connect(txtGajiDasar, &QLineEdit::textChanged, this, &frmTransaksi::HitungGaji);
@@ -366,26 +368,6 @@ bool frmTransaksi::Form_Load()
 
     m_marquee = new app::CaptionMarquee(this, {Frame1, Frame2, Frame3});
     return true;
-}
-
-void frmTransaksi::showEvent(QShowEvent *event)
-{
-    ui::Form::showEvent(event);
-    if (!m_sudahTampil) {
-        m_sudahTampil = true;
-        centerOnScreen();
-    }
-}
-
-bool frmTransaksi::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease) {
-        if (watched == txtNama)
-            txtNama_KeyUp();
-        else if (watched == txtNoInduk)
-            txtNoInduk_KeyUp();
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 // ---- Search and pick -------------------------------------------------------

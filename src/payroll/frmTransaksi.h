@@ -130,10 +130,6 @@ public:
     void HitungPotongan();
     void HitungTotalGaji();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void bangunTampilan();
     void cari(const data::Perintah &perintah);
@@ -156,7 +152,6 @@ private:
     app::CaptionMarquee *m_marquee = nullptr;
     QString m_nomorDiproses;
     QString m_namaDiproses;
-    bool m_sudahTampil = false;
 };
 
 } // namespace payroll

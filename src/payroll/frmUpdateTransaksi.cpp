@@ -5,6 +5,7 @@
 #include "payroll/AturanGaji.h"
 #include "payroll/BlokPencarian.h"
 #include "ui/Dialogs.h"
+#include "ui/Kunci.h"
 #include "ui/Twips.h"
 
 #include <QEvent>
@@ -69,6 +70,7 @@ QGroupBox *frameJumlah(QWidget *parent, const char *nama, const QString &caption
 
 frmUpdateTransaksi::frmUpdateTransaksi(QWidget *owner) : ui::Form(owner)
 {
+    setTengahSaatTampil(true);
     bangunTampilan();
 }
 
@@ -180,8 +182,9 @@ void frmUpdateTransaksi::bangunTampilan()
     for (QPushButton *b : {cbtnProses, cmdbaru, cmdexit})
         b->setAutoDefault(true);
 
-    txtNama->installEventFilter(this);
-    txtNoInduk->installEventFilter(this);
+    // Every key release in a search box lists the rows again.
+    ui::aturKeyUp(txtNama, [this] { txtNama_KeyUp(); });
+    ui::aturKeyUp(txtNoInduk, [this] { txtNoInduk_KeyUp(); });
 
     // The total follows every change of the three sums, typed or set.
     for (QLineEdit *k : {txtJumlahGaji, txtJmlTunjangan, txtJmlPotongan})
@@ -221,26 +224,6 @@ bool frmUpdateTransaksi::Form_Load()
         m_pencarian->siapkan(*cn, cariGaji(kolom, QString()).sql);
     m_marquee = new app::CaptionMarquee(this, {Frame1, Frame2, Frame3});
     return true;
-}
-
-void frmUpdateTransaksi::showEvent(QShowEvent *event)
-{
-    ui::Form::showEvent(event);
-    if (!m_sudahTampil) {
-        m_sudahTampil = true;
-        centerOnScreen();
-    }
-}
-
-bool frmUpdateTransaksi::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease) {
-        if (watched == txtNama)
-            txtNama_KeyUp();
-        else if (watched == txtNoInduk)
-            txtNoInduk_KeyUp();
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 // ---- Search and pick -------------------------------------------------------

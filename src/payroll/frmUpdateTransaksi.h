@@ -72,10 +72,6 @@ public:
     // Empties the three sums and the total, in this order.
     void Bersihkan();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void bangunTampilan();
     void cari(const data::Perintah &perintah);
@@ -89,7 +85,6 @@ private:
     std::optional<data::Perintah> m_cariTerakhir;
 
     app::CaptionMarquee *m_marquee = nullptr;
-    bool m_sudahTampil = false;
 };
 
 } // namespace payroll

@@ -53,6 +53,7 @@ double barisKe(int i)
 
 frmDataPeg::frmDataPeg(QWidget *owner) : ui::Form(owner)
 {
+    setTengahSaatTampil(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Data Pegawai......."));
@@ -196,8 +197,9 @@ void frmDataPeg::bangunEntry(QWidget *tab)
     ui::aturEnter(txtNama, txtJabatan);
     ui::aturEnter(txtJabatan, txtPeringkat);
     ui::aturSaringAngka(TxtJumlahAnak);
-    txtJabatan->installEventFilter(this);
-    txtPeringkat->installEventFilter(this);
+    // Every key release in a lookup box lists the positions again.
+    ui::aturKeyUp(txtJabatan, [this] { txtJabatan_KeyUp(); });
+    ui::aturKeyUp(txtPeringkat, [this] { txtPeringkat_KeyUp(); });
     DataGrid2->installEventFilter(this);
     DataGrid2->viewport()->installEventFilter(this);
 
@@ -281,28 +283,9 @@ bool frmDataPeg::Form_Load()
     return true;
 }
 
-void frmDataPeg::showEvent(QShowEvent *event)
-{
-    ui::Form::showEvent(event);
-    if (!m_sudahTampil) {
-        m_sudahTampil = true;
-        centerOnScreen();
-    }
-}
-
 bool frmDataPeg::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyRelease:
-        if (watched == txtJabatan)
-            txtJabatan_KeyUp();
-        else if (watched == txtPeringkat)
-            txtPeringkat_KeyUp();
-        else if (watched == txtCari)
-            txtCari_KeyUp();
-        else if (watched == txtReg)
-            txtReg_KeyUp();
-        break;
     case QEvent::KeyPress: {
         auto *e = static_cast<QKeyEvent *>(event);
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

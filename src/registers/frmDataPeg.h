@@ -142,7 +142,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void bangunEntry(QWidget *tab);
@@ -172,7 +171,6 @@ private:
     bool m_adaDimuat = false;
 
     app::CaptionMarquee *m_marquee = nullptr;
-    bool m_sudahTampil = false;
 };
 
 } // namespace registers

@@ -5,6 +5,7 @@
 
 #include "data/Tabel.h"
 #include "registers/TataDataPeg.h"
+#include "ui/Kunci.h"
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
 
@@ -94,8 +95,9 @@ void frmDataPeg::bangunLihat(QWidget *tab)
     DG->setModel(m_pegawai.get());
     ui::letakkan(DG, 120, 2280, 6255, 2655);
 
-    txtCari->installEventFilter(this);
-    txtReg->installEventFilter(this);
+    // Every key release in a search box lists the employees again.
+    ui::aturKeyUp(txtCari, [this] { txtCari_KeyUp(); });
+    ui::aturKeyUp(txtReg, [this] { txtReg_KeyUp(); });
     connect(cmdCari, &QPushButton::clicked, this, &frmDataPeg::cmdCari_Click);
     connect(cmdReg, &QPushButton::clicked, this, &frmDataPeg::cmdReg_Click);
 }

@@ -60,6 +60,16 @@ bool Form::event(QEvent *e)
     return r;
 }
 
+void Form::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!m_sudahTampil) {
+        m_sudahTampil = true;
+        if (m_tengahSaatTampil)
+            centerOnScreen();
+    }
+}
+
 bool Form::focusNextPrevChild(bool next)
 {
     if (const QWidget *f = focusWidget(); f && !f->isEnabled())

@@ -27,6 +27,8 @@ public:
     void setClientSizeTwips(double width, double height);
     // Centres the window on the screen it is on.
     void centerOnScreen();
+    // Centres the window when it is first shown (once its size is final).
+    void setTengahSaatTampil(bool tengah) { m_tengahSaatTampil = tengah; }
     // Moves the window's outer top-left corner to a place on the screen, in twips.
     void moveToTwips(double left, double top);
 
@@ -37,6 +39,7 @@ protected:
     // Runs every time the window becomes the active window.
     virtual void Form_Activate() {}
     bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     // A control that holds the focus and is disabled (a button that disables
     // itself by its own action) does not hand the focus on to the next
     // control: the window keeps it, so the next key cannot edit a box the user
@@ -47,6 +50,10 @@ protected:
     // opened it shows a critical message naming the file and what went wrong,
     // and returns nullptr.
     std::unique_ptr<data::Koneksi> bukaKoneksi();
+
+private:
+    bool m_tengahSaatTampil = false;
+    bool m_sudahTampil = false;
 };
 
 // The critical message a window shows when Gaji.mdb cannot be opened.

@@ -19,6 +19,7 @@ public:
     QPointer<QWidget> f7;
     QPointer<QWidget> f6;
     KeyHook hook;
+    std::function<void()> keyUp;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -46,6 +47,8 @@ protected:
                     pindahFokus(f6);
                 return true;
             }
+            if (keyUp)
+                keyUp();
         }
         return false;
     }
@@ -162,6 +165,11 @@ void aturF7(QWidget *from, QWidget *to)
 void aturF6(QWidget *from, QWidget *to)
 {
     rulesOf(from)->f6 = to;
+}
+
+void aturKeyUp(QWidget *box, std::function<void()> keyUp)
+{
+    rulesOf(box)->keyUp = std::move(keyUp);
 }
 
 void aturKeyPress(QWidget *box, KeyHook hook)

@@ -44,6 +44,10 @@ void aturF7(QWidget *from, QWidget *to);
 // auto-repeating key are ignored, so holding F6 moves once, on release.
 void aturF6(QWidget *from, QWidget *to);
 
+// Runs `keyUp` on every key release in `box`, whatever the key (the search
+// boxes list their rows on every key release); the key goes on as usual.
+void aturKeyUp(QWidget *box, std::function<void()> keyUp);
+
 // Called for a key that reached a box through its rules but which they did not
 // use; lets a window add its own handling to a box (after the Enter step and
 // the filter). Returning true uses the key up.
