@@ -1,8 +1,7 @@
 #include "report/PreviewWindow.h"
 
 #include "data/Koneksi.h"
-#include "report/KanvasPdf.h"
-#include "report/PdfWriter.h"
+#include "report/SlipSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
 
@@ -805,83 +804,15 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
         *error = misfitMessage(m_templatePath, why);
         return false;
     }
-    const int pages = renderer.pageCount(m_index.count());
-    from = std::clamp(from, 1, pages);
-    to = std::clamp(to <= 0 ? pages : to, from, pages);
-    const int per = renderer.slipsPerPage();
-
-    // Draws the pages onto `k`; `halamanBaru` starts every page but the first.
-    auto gambar = [&](Kanvas &k, const std::function<bool()> &halamanBaru) {
-        // The rows are read for a few dozen pages at a time.
-        const int pagesPerRead = std::max(1, 256 / per);
-        QVector<QStringList> chunk;
-        QVector<QStringList> rows;
-        int chunkFirst = 0;
-        for (int page = from; page <= to; ++page) {
-            const int first = (page - 1) * per;
-            if ((page - from) % pagesPerRead == 0) {
-                chunkFirst = first;
-                if (!m_index.rows(first, per * pagesPerRead, &chunk)) {
-                    *error = failText(tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan()));
-                    return false;
-                }
-            }
-            rows = chunk.mid(first - chunkFirst, per);
-            if (page > from && !halamanBaru()) {
-                *error = failText(tr("Halaman baru tidak dapat dimulai."));
-                return false;
-            }
-            renderer.drawPage(k, rows, page, pages);
-        }
-        return true;
-    };
-
-    if (!pdfFile.isEmpty()) {
-        // The program's own PDF writer; a font it cannot embed sends the run
-        // through the printer's PDF engine below.
-        PdfWriter w(pdfFile, printer->pageLayout(), printer->resolution());
-        w.setTitle(printer->docName());
-        w.setCreator(printer->creator());
-        if (!w.begin(&why)) {
-            *error = failText(why);
-            return false;
-        }
-        KanvasPdf k(w);
-        const bool drawn = gambar(k, [&] {
-            w.newPage();
-            return k.semuaTertanam();
-        });
-        if (k.semuaTertanam()) {
-            if (!drawn)
-                return false;
-            renderer.forEachGlyphText(
-                [&](const QRawFont &font, quint32 glyph, const QString &text) { w.setGlyphText(font, glyph, text); });
-            if (!w.end(&why)) {
-                *error = failText(why);
-                return false;
-            }
-            return true;
-        }
-        error->clear();
-        printer->setOutputFileName(pdfFile);
-    }
-
-    QPainter p;
-    if (!p.begin(printer)) {
-        *error = failText(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
+    // The rows the preview identified, as it shows them.
+    SlipSource source(m_index);
+    const int pages = pdfFile.isEmpty() ? renderer.render(printer, source, &why, from, to)
+                                        : renderer.savePdf(pdfFile, *printer, source, &why, from, to);
+    if (pages < 0) {
+        *error = failText(why);
         return false;
     }
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    bool drawn = false;
-    {
-        KanvasPainter k(p);
-        drawn = gambar(k, [printer] { return printer->newPage(); });
-    }
-    if (!p.end() && drawn) {
-        *error = failText(tr("Halaman tidak dapat diselesaikan."));
-        return false;
-    }
-    return drawn;
+    return true;
 }
 
 QString PreviewWindow::failText(const QString &why) const

@@ -140,13 +140,7 @@ bool Report::start()
     m_lastRows = run->source.count();
 
     if (m_destination == PdfFile) {
-        // The program's own PDF writer; a font it cannot embed sends the run
-        // through the printer's PDF engine instead.
-        run->pages = run->renderer.renderPdf(m_outputFileName, run->printer, run->source, &run->error);
-        if (run->pages == SlipRenderer::kTidakTertanam) {
-            run->printer.setOutputFileName(m_outputFileName);
-            run->draw(&run->printer);
-        }
+        run->pages = run->renderer.savePdf(m_outputFileName, run->printer, run->source, &run->error);
         if (run->pages < 0)
             return fail(tr("Laporan tidak dapat dibuat:\n%1\n\n%2").arg(QDir::toNativeSeparators(m_outputFileName), run->error));
     } else {

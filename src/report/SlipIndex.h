@@ -39,6 +39,7 @@ public:
     void close();
 
     int count() const { return int(m_rowids.size()); }
+    bool isOpen() const { return m_cn != nullptr; }
 
     // The rows `first` .. `first + n - 1` (in printing order, clipped to the
     // selection), each as its 25 column texts in table order (Null reads as

@@ -648,90 +648,74 @@ void SlipRenderer::drawPage(Kanvas &k, const QVector<QStringList> &rows, int pag
 
 void SlipRenderer::drawPage(QPainter &p, const QVector<QStringList> &rows, int page, int pages)
 {
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     KanvasPainter k(p);
     drawPage(k, rows, page, pages);
 }
 
-int SlipRenderer::drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error)
-{
-    if (!source.rewind()) {
-        if (error)
-            *error = source.lastError().pesan();
-        return -1;
-    }
-    const int pages = pageCount(source.count());
-    int page = 0;
-    QVector<QStringList> rows;
-    rows.reserve(m_perPage);
-    QStringList row;
-    bool more = source.next(&row);
-    do {
-        rows.clear();
-        while (more && rows.size() < m_perPage) {
-            rows << row;
-            more = source.next(&row);
-        }
-        if (page > 0 && !halamanBaru())
-            return page;
-        ++page;
-        drawPage(k, rows, page, std::max(pages, page));
-    } while (more);
-    if (!source.lastError().ok()) {
-        if (error)
-            *error = source.lastError().pesan();
-        return -1;
-    }
-    return page;
-}
-
-int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error)
+int SlipRenderer::drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error,
+                            int from, int to)
 {
     auto failed = [&](const QString &why) {
         if (error)
             *error = why;
         return -1;
     };
-    QString why;
-    if (!prepare(device, &why))
-        return failed(why);
+    const int pages = pageCount(source.count());
+    from = std::clamp(from, 1, pages);
+    to = std::clamp(to <= 0 ? pages : to, from, pages);
+    if (!source.rewind((from - 1) * m_perPage))
+        return failed(tr("Data gaji tidak dapat dibaca:\n%1").arg(source.lastError().pesan()));
+    QVector<QStringList> rows;
+    rows.reserve(m_perPage);
+    QStringList row;
+    for (int page = from; page <= to; ++page) {
+        rows.clear();
+        while (rows.size() < m_perPage && source.next(&row))
+            rows << row;
+        if (!source.lastError().ok())
+            return failed(tr("Data gaji tidak dapat dibaca:\n%1").arg(source.lastError().pesan()));
+        if (page > from && !halamanBaru())
+            return failed(tr("Halaman baru tidak dapat dimulai."));
+        drawPage(k, rows, page, pages);
+    }
+    return to - from + 1;
+}
 
+int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString *error, int from, int to)
+{
     QPainter p;
-    if (!p.begin(device))
-        return failed(tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka)."));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!p.begin(device)) {
+        if (error)
+            *error = tr("Halaman tidak dapat digambar (printer atau file PDF tidak dapat dibuka).");
+        return -1;
+    }
     int pages = 0;
     {
         KanvasPainter k(p);
-        pages = drawPages(k, source, [device] { return device->newPage(); }, &why);
+        pages = drawPages(k, source, [device] { return device->newPage(); }, error, from, to);
     }
-    p.end();
-    if (pages < 0)
-        return failed(why);
+    if (!p.end() && pages >= 0) {
+        if (error)
+            *error = tr("Halaman tidak dapat diselesaikan.");
+        return -1;
+    }
     return pages;
 }
 
-int SlipRenderer::renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error)
+int SlipRenderer::renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error, int from,
+                            int to)
 {
-    QString why;
-    if (!prepare(&setup, &why)) {
-        if (error)
-            *error = why;
-        return -1;
-    }
     PdfWriter w(fileName, setup.pageLayout(), setup.resolution());
     w.setTitle(setup.docName());
     w.setCreator(setup.creator());
     if (!w.begin(error))
         return -1;
     KanvasPdf k(w);
-    const int pages = drawPages(
-        k, source,
-        [&] {
-            w.newPage();
-            return k.semuaTertanam();
-        },
-        error);
+    // A font that cannot be embedded stops the run at the next page.
+    const int pages = drawPages(k, source, [&] {
+        w.newPage();
+        return k.semuaTertanam();
+    }, error, from, to);
     if (!k.semuaTertanam())
         return kTidakTertanam; // the writer, ended without end(), leaves nothing behind
     if (pages < 0)
@@ -742,11 +726,22 @@ int SlipRenderer::renderPdf(const QString &fileName, QPrinter &setup, SlipSource
     return pages;
 }
 
+int SlipRenderer::savePdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error, int from,
+                          int to)
+{
+    const int pages = renderPdf(fileName, setup, source, error, from, to);
+    if (pages != kTidakTertanam)
+        return pages;
+    setup.setOutputFileName(fileName);
+    return render(&setup, source, error, from, to);
+}
+
 // ---- drawing with a QPainter --------------------------------------------------
 
 KanvasPainter::KanvasPainter(QPainter &p) : m_p(p)
 {
     m_p.save();
+    m_p.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
 KanvasPainter::~KanvasPainter()

@@ -72,26 +72,19 @@ public:
     void drawPage(Kanvas &k, const QVector<QStringList> &rows, int page, int pages);
     void drawPage(QPainter &p, const QVector<QStringList> &rows, int page, int pages);
 
-    // Draws every row of `source`, read again from its first row, onto
-    // `device` (a printer or PDF writer). Returns the number of pages, or -1
-    // when the slips do not fit, the device cannot be painted on or reading
-    // fails (`error` says why).
-    int render(QPagedPaintDevice *device, SlipSource &source, QString *error = nullptr);
+    // After prepare(device): draws pages `from` to `to` (0: the last) of the
+    // rows of `source` onto `device` (a printer or PDF printer). Returns the
+    // number of pages drawn, or -1 when the device cannot be painted on or
+    // reading fails (`error` says why).
+    int render(QPagedPaintDevice *device, SlipSource &source, QString *error = nullptr, int from = 1, int to = 0);
 
-    // The same into the PDF file `fileName`, written by the program's own PDF
-    // writer with the paper, margins and resolution of `setup` (a printer set
-    // up for PDF): far quicker than a QPainter on a PDF printer, the pages the
-    // same. Returns the number of pages; -1 as render(); kTidakTertanam when a
-    // font of the slips cannot be embedded by that writer (nothing is left
-    // behind: the caller prints through `setup` instead).
-    static constexpr int kTidakTertanam = -2;
-    int renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error = nullptr);
-
-    // Draws pages onto `k`, one after another from `source` (from its first
-    // row), calling `halamanBaru` before every page but the first; it returns
-    // false to stop. Returns the number of pages drawn, or -1 when reading
-    // fails (`error` says why). After prepare().
-    int drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error = nullptr);
+    // After prepare(&setup): the same pages into the PDF file `fileName`,
+    // written by the program's own PDF writer with the paper, margins and
+    // resolution of `setup` (a printer set up for PDF): far quicker than a
+    // QPainter on a PDF printer, the pages the same. A font of the slips that
+    // writer cannot embed sends the run through `setup` instead.
+    int savePdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error = nullptr, int from = 1,
+                int to = 0);
 
     // The text each glyph drawn so far stands for, per font: `peta` is called
     // once for every glyph.
@@ -172,6 +165,14 @@ private:
     // A labelled amount of one slip: the amount at the right of `r`, the
     // label at its left, shortened where the two would meet.
     void placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc, const QString &stored);
+    // Draws pages `from`..`to` onto `k`, calling `halamanBaru` before every
+    // page but the first (false: it failed). Returns the pages drawn or -1.
+    int drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error, int from,
+                  int to);
+    // savePdf through the program's writer only; kTidakTertanam when a font
+    // cannot be embedded (nothing is left behind then).
+    static constexpr int kTidakTertanam = -2;
+    int renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error, int from, int to);
     void drawSlip(Kanvas &k, double top, const QStringList &row);
     void drawFooter(Kanvas &k, int page, int pages);
     void drawEmpty(Kanvas &k);

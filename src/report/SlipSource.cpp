@@ -1,5 +1,7 @@
 #include "report/SlipSource.h"
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -10,15 +12,16 @@ constexpr int kBatch = 500;
 
 bool SlipSource::open(data::Koneksi &cn, const SelectionFormula &formula)
 {
-    m_open = m_index.open(cn, formula);
-    m_error = m_index.lastError();
+    m_index = &m_own;
+    m_open = m_own.open(cn, formula);
+    m_error = m_own.lastError();
     rewind();
     return m_open;
 }
 
-bool SlipSource::rewind()
+bool SlipSource::rewind(int row)
 {
-    m_pos = 0;
+    m_pos = std::max(0, row);
     m_batchFirst = 0;
     m_batch.clear();
     if (!m_open) {
@@ -31,11 +34,11 @@ bool SlipSource::rewind()
 
 bool SlipSource::next(QStringList *row)
 {
-    if (!m_open || m_pos >= m_index.count())
+    if (!m_open || m_pos >= m_index->count())
         return false;
     if (m_pos < m_batchFirst || m_pos >= m_batchFirst + m_batch.size()) {
-        if (!m_index.rows(m_pos, kBatch, &m_batch)) {
-            m_error = m_index.lastError();
+        if (!m_index->rows(m_pos, kBatch, &m_batch)) {
+            m_error = m_index->lastError();
             m_batch.clear();
             return false;
         }

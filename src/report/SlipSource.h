@@ -21,23 +21,31 @@ namespace report {
 class SlipSource
 {
 public:
+    SlipSource() = default;
+    // The rows of an index opened elsewhere (the preview's), which must
+    // outlive the source.
+    explicit SlipSource(SlipIndex &index) : m_index(&index), m_open(index.isOpen()) {}
+    SlipSource(const SlipSource &) = delete;
+    SlipSource &operator=(const SlipSource &) = delete;
+
     // Identifies the selected rows and stands before the first. The formula
     // must be valid. On failure returns false and lastError says why.
     bool open(data::Koneksi &cn, const SelectionFormula &formula);
 
     // The number of rows selected.
-    int count() const { return m_index.count(); }
+    int count() const { return m_index->count(); }
 
     // The next row, or false after the last one (or on a failure: lastError).
     bool next(QStringList *row);
 
-    // Stands before the first row again (the same rows).
-    bool rewind();
+    // Stands before row `row` (0: the first) again (the same rows).
+    bool rewind(int row = 0);
 
     const data::DbError &lastError() const { return m_error; }
 
 private:
-    SlipIndex m_index;
+    SlipIndex m_own;
+    SlipIndex *m_index = &m_own;
     bool m_open = false;
     int m_pos = 0;          // the row next() hands out next
     int m_batchFirst = 0;   // the row m_batch starts with
