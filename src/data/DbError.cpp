@@ -34,6 +34,12 @@ QString DbError::pesan() const
     return sebabIndonesia(description);
 }
 
+DbError DbError::from(const QSqlError &e, const QString &cadangan)
+{
+    const DbError d = from(e);
+    return d.ok() ? other(cadangan.isEmpty() ? e.text() : cadangan) : d;
+}
+
 DbError DbError::from(const QSqlError &e)
 {
     if (e.type() == QSqlError::NoError)

@@ -21,6 +21,9 @@ struct DbError {
     bool isKeyViolation() const { return kind == Kind::KeyViolation; }
 
     static DbError from(const QSqlError &e);
+    // The same for a statement that failed: when Qt gives no error, `cadangan`
+    // (or Qt's own text) stands for it, so a failure never reads as success.
+    static DbError from(const QSqlError &e, const QString &cadangan);
     static DbError other(const QString &description) { return {Kind::Other, description}; }
 };
 

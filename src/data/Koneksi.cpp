@@ -17,10 +17,6 @@ int g_busyTimeout = 5000;
 int g_counter = 0;
 bool g_pakaiWal = true;
 
-QString sqliteError(const QSqlError &e)
-{
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
 } // namespace
 
 QString pesanGagalBuka(const QString &path, const QString &sebab)
@@ -64,9 +60,7 @@ bool Koneksi::prepare(QSqlQuery &query, const Perintah &perintah)
 {
     query = QSqlQuery(db());
     if (!query.prepare(perintah.sql)) {
-        m_lastError = DbError::from(query.lastError());
-        if (m_lastError.ok())
-            m_lastError = DbError::other(QStringLiteral("Perintah tidak dapat disiapkan"));
+        m_lastError = DbError::from(query.lastError(), QStringLiteral("Perintah tidak dapat disiapkan"));
         return false;
     }
     ikat(query, perintah.nilai);
@@ -93,9 +87,7 @@ bool Koneksi::select(QSqlQuery &query, const Perintah &perintah)
         return false;
     query.setForwardOnly(true);
     if (!query.exec()) {
-        m_lastError = DbError::from(query.lastError());
-        if (m_lastError.ok())
-            m_lastError = DbError::other(query.lastError().text());
+        m_lastError = DbError::from(query.lastError(), QString());
         return false;
     }
     m_lastError = {};
@@ -109,9 +101,7 @@ DbError Koneksi::execute(const Perintah &perintah)
     if (!prepare(q, perintah))
         return m_lastError;
     if (!q.exec()) {
-        m_lastError = DbError::from(q.lastError());
-        if (m_lastError.ok())
-            m_lastError = DbError::other(q.lastError().text());
+        m_lastError = DbError::from(q.lastError(), QString());
         return m_lastError;
     }
     m_rowsAffected = q.numRowsAffected();
@@ -121,27 +111,30 @@ DbError Koneksi::execute(const Perintah &perintah)
     return m_lastError;
 }
 
-namespace {
-// Opens the QSQLITE connection `name` on an existing file, never creating one.
-bool bukaFile(const QString &name, const QString &absolutePath, QSqlError *error)
+bool bukaFile(const QString &name, const QString &absolutePath, QSqlError *error, int busyTimeout)
 {
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // mode=rw: open an existing file only, never create one.
     d.setDatabaseName(QUrl::fromLocalFile(absolutePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout));
+    d.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout < 0 ? g_busyTimeout : busyTimeout));
     if (d.open())
         return true;
     if (error)
         *error = d.lastError();
     return false;
 }
-} // namespace
+
+bool Koneksi::mulaiPotret()
+{
+    return m_wal && db().transaction();
+}
 
 std::unique_ptr<Koneksi> Koneksi::bukaPembaca() const
 {
     const QString name = QStringLiteral("gaji-%1").arg(++g_counter);
     std::unique_ptr<Koneksi> cn(new Koneksi(name, m_path));
-    if (!bukaFile(name, QFileInfo(m_path).absoluteFilePath(), nullptr))
+    if (!bukaFile(name, QFileInfo(m_path).absoluteFilePath(), nullptr, -1))
         return nullptr;
     cn->m_wal = m_wal;
     return cn;
@@ -166,15 +159,15 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
     std::unique_ptr<Koneksi> cn(new Koneksi(name, path));
     {
         QSqlError error;
-        if (!bukaFile(name, info.absoluteFilePath(), &error))
-            return fail(sqliteError(error));
+        if (!bukaFile(name, info.absoluteFilePath(), &error, -1))
+            return fail(DbError::from(error, QString()).description);
         QSqlDatabase d = cn->db();
 
         // Reading the schema proves that the file is a database and not locked
         // away, and that everything the windows need is there.
         QSqlQuery q(d);
         if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table','view')")))
-            return fail(sqliteError(q.lastError()));
+            return fail(DbError::from(q.lastError(), QString()).description);
         QSet<QString> ada;
         while (q.next())
             ada.insert(q.value(0).toString().toLower());

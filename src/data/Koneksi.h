@@ -4,6 +4,7 @@
 #include "data/Perintah.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <memory>
@@ -65,6 +66,12 @@ public:
     // own writes. nullptr when the file cannot be opened again.
     std::unique_ptr<Koneksi> bukaPembaca() const;
 
+    // Starts a read transaction that keeps the table as it is now for every
+    // later read of this connection (a snapshot), in WAL mode only, where a
+    // reader blocks no writer. False outside WAL mode (or when it cannot
+    // start): the reads then see the live table.
+    bool mulaiPotret();
+
 private:
     friend std::unique_ptr<Koneksi> BukaKoneksi(QString *);
     Koneksi(QString connectionName, QString path);
@@ -81,6 +88,11 @@ private:
 // creates it. On failure returns nullptr and, when asked, a message that names
 // the full path of the file and what went wrong.
 std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal = nullptr);
+
+// Adds the QSQLITE connection `name` on the existing file `absolutePath` and
+// opens it, never creating a file; a negative `busyTimeout` takes the
+// program's. On failure returns false and, when asked, Qt's error.
+bool bukaFile(const QString &name, const QString &absolutePath, QSqlError *error, int busyTimeout);
 
 // The message that tells why Gaji.mdb at `path` could not be opened or read.
 QString pesanGagalBuka(const QString &path, const QString &sebab);

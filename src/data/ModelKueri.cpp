@@ -67,9 +67,7 @@ bool ModelKueri::siapkan(Koneksi &cn, const QString &sql, bool bacaDiKoneksi)
     QSqlQuery q(baca->db());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        m_error = DbError::from(q.lastError());
-        if (m_error.ok())
-            m_error = DbError::other(QStringLiteral("Perintah tidak dapat disiapkan"));
+        m_error = DbError::from(q.lastError(), QStringLiteral("Perintah tidak dapat disiapkan"));
         return false;
     }
     m_siap.insert(sql, std::move(q));
@@ -90,9 +88,7 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDi
     QSqlQuery *q = &m_siap[perintah.sql];
     Koneksi::ikat(*q, perintah.nilai);
     if (!q->exec()) {
-        m_error = DbError::from(q->lastError());
-        if (m_error.ok())
-            m_error = DbError::other(QStringLiteral("Perintah gagal"));
+        m_error = DbError::from(q->lastError(), QStringLiteral("Perintah gagal"));
         q->finish();
         clearRows();
         return false;

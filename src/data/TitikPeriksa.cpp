@@ -1,5 +1,7 @@
 #include "data/TitikPeriksa.h"
 
+#include "data/Koneksi.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QDeadlineTimer>
@@ -8,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
-#include <QUrl>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -92,15 +93,11 @@ protected:
     static void periksa(const QString &path)
     {
         const QString nama = QStringLiteral("gaji-titik-periksa");
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
-            d.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-                              + QStringLiteral("?mode=rw"));
-            d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
-            if (d.open()) {
-                QSqlQuery q(d);
-                q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-            }
+        if (bukaFile(nama, QFileInfo(path).absoluteFilePath(), nullptr, 0)) {
+            QSqlDatabase d = QSqlDatabase::database(nama, false);
+            QSqlQuery q(d);
+            q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+            q = QSqlQuery();
             d.close();
         }
         QSqlDatabase::removeDatabase(nama);

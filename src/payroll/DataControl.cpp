@@ -135,7 +135,7 @@ bool DataControl::open(std::unique_ptr<data::Koneksi> cn, const data::TableLayou
         return false;
     // The read transaction starts with its first read, which the cursor makes
     // at once: from then on every list and find sees the table as it was.
-    m_snapshot = m_cn->modusWal() && m_cn->db().transaction();
+    m_snapshot = m_cn->mulaiPotret();
     if (!m_cursor.open(*m_cn, table)) {
         if (why)
             *why = m_cursor.lastError().description;

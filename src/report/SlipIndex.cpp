@@ -58,7 +58,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
     }
     m_cn = &cn;
     // The first read inside the transaction fixes what every later fetch sees.
-    m_inTransaction = m_cn->modusWal() && m_cn->db().transaction();
+    m_inTransaction = m_cn->mulaiPotret();
 
     QSqlQuery q;
     if (!m_cn->select(q, data::Perintah(idStatement(formula), formula.values()))) {
