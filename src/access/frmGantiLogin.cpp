@@ -30,7 +30,6 @@ namespace {
 
 const QString kMemasukan = QStringLiteral("Memasukan data");
 const QString kMencari = QStringLiteral("Mencari data");
-const QString kProviderError = QStringLiteral("Provider Error");
 
 const QString kNamaHarus9 = QStringLiteral("Nama user harus 9 karakter");
 const QString kPasswordTidakSama = QStringLiteral("Password dan Cek Password tidak sama");
@@ -329,7 +328,7 @@ bool frmGantiLogin::Form_Load()
     if (!cn)
         return false;
     if (!rs.open(*cn, data::Perintah(QStringLiteral("select * from login")), &data::tabel::Login())) {
-        ui::laporGagalBuka(this, data::pesanGagalBuka(cn->path(), rs.lastError().description));
+        ui::laporGagalBaca(this, cn->path(), rs.lastError());
         return false;
     }
     if (rs.recordCount() != 0) {
@@ -577,7 +576,7 @@ void frmGantiLogin::SIMPAN_Click()
     const bool baru = rs.recordCount() == 0 || rs.isAdding();
     const std::optional<bool> ada = adaPengelolaSetelah(baru ? QVariant() : rs.value(0), hakses, nullptr);
     if (!ada) {
-        ui::message(this, cn->lastError().pesan(), kProviderError, ui::Icon::Exclamation);
+        ui::laporGagalData(this, cn->lastError());
         return;
     }
     if (!*ada) {
@@ -599,12 +598,12 @@ void frmGantiLogin::SIMPAN_Click()
         if (e.isKeyViolation())
             ui::message(this, QStringLiteral("Nama user sudah ada"), kMemasukan, ui::Icon::Critical);
         else
-            ui::message(this, e.pesan(), kProviderError, ui::Icon::Exclamation);
+            ui::laporGagalData(this, e);
         return;
     }
 
     if (!rs.requery())
-        ui::message(this, rs.lastError().pesan(), kProviderError, ui::Icon::Exclamation);
+        ui::laporGagalData(this, rs.lastError());
     TampilkanLogin();
     KondisiTelusur();
 }
@@ -628,7 +627,7 @@ void frmGantiLogin::HAPUS_Click()
     int sisa = 0;
     const std::optional<bool> ada = adaPengelolaSetelah(rs.value(0), std::nullopt, &sisa);
     if (!ada) {
-        ui::message(this, cn->lastError().pesan(), kProviderError, ui::Icon::Exclamation);
+        ui::laporGagalData(this, cn->lastError());
         return;
     }
     if (sisa > 0 && !*ada) {
@@ -640,7 +639,7 @@ void frmGantiLogin::HAPUS_Click()
     }
 
     if (!rs.deleteCurrent()) {
-        ui::message(this, rs.lastError().pesan(), kProviderError, ui::Icon::Exclamation);
+        ui::laporGagalData(this, rs.lastError());
         return;
     }
     if (rs.recordCount() != 0)

@@ -175,7 +175,7 @@ void frmLogin::cmdOK_Click()
     rs.close();
     cn = std::move(baru);
     if (!rs.open(*cn, data::Perintah(QStringLiteral("select * from login")), &data::tabel::Login())) {
-        ui::laporGagalBuka(this, data::pesanGagalBuka(cn->path(), rs.lastError().description));
+        ui::laporGagalBaca(this, cn->path(), rs.lastError());
         return;
     }
 

@@ -490,7 +490,7 @@ void frmTransaksi::dataKosong()
 
 void frmTransaksi::laporGagal(const data::DbError &e)
 {
-    ui::message(this, e.pesan(), QStringLiteral("Provider Error"), ui::Icon::Critical);
+    ui::laporGagalData(this, e, ui::Icon::Critical);
 }
 
 // ---- The rules on the boxes ------------------------------------------------

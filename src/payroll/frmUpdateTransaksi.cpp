@@ -346,7 +346,7 @@ void frmUpdateTransaksi::cmdexit_Click()
 
 void frmUpdateTransaksi::laporGagal(const data::DbError &e)
 {
-    ui::message(this, e.pesan(), QStringLiteral("Provider Error"), ui::Icon::Critical);
+    ui::laporGagalData(this, e, ui::Icon::Critical);
 }
 
 } // namespace payroll

@@ -21,7 +21,6 @@ namespace registers {
 namespace {
 
 const QString kPerhatian = QStringLiteral("Perhatian");
-const QString kProviderError = QStringLiteral("Provider Error");
 
 // The font of the window's own controls. Every attribute is set, so that
 // nothing of the frame's script font reaches the controls inside it.
@@ -205,7 +204,7 @@ bool RegisterForm::Form_Load()
     if (!cn)
         return false;
     if (!rs.open(*cn, data::Perintah(QStringLiteral("select * from %1").arg(m_anggota.tabel->nama)), m_anggota.tabel)) {
-        ui::laporGagalBuka(this, data::pesanGagalBuka(cn->path(), rs.lastError().description));
+        ui::laporGagalBaca(this, cn->path(), rs.lastError());
         return false;
     }
     if (rs.recordCount() != 0) {
@@ -338,7 +337,7 @@ void RegisterForm::cmdsimpan_Click()
             return;
         }
         if (!e.ok()) {
-            ui::message(this, e.pesan(), kProviderError, ui::Icon::Exclamation);
+            ui::laporGagalData(this, e);
             return;
         }
         rs.requery();
@@ -364,7 +363,7 @@ void RegisterForm::cmdubah_Click()
     const data::DbError e =
         cn->execute(data::ubah(m_anggota.tabel->nama, kolom, nilai, m_anggota.kotak.at(0).kolom, kunci));
     if (!e.ok()) {
-        ui::message(this, e.pesan(), kProviderError, ui::Icon::Exclamation);
+        ui::laporGagalData(this, e);
         return;
     }
     if (cn->rowsAffected() == 0) {
@@ -379,7 +378,7 @@ void RegisterForm::cmdhapus_Click()
     if (rs.recordCount() == 0)
         return;
     if (!rs.deleteCurrent()) {
-        ui::message(this, rs.lastError().pesan(), kProviderError, ui::Icon::Exclamation);
+        ui::laporGagalData(this, rs.lastError());
         return;
     }
     if (rs.recordCount() != 0)

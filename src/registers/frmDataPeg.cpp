@@ -231,7 +231,7 @@ bool frmDataPeg::Form_Load()
     if (!cn)
         return false;
     auto gagalBuka = [this](const data::DbError &e) {
-        ui::laporGagalBuka(this, data::pesanGagalBuka(cn->path(), e.description));
+        ui::laporGagalBaca(this, cn->path(), e);
         return false;
     };
 
@@ -325,7 +325,7 @@ bool frmDataPeg::eventFilter(QObject *watched, QEvent *event)
 
 void frmDataPeg::laporGagal(const data::DbError &e)
 {
-    ui::message(this, e.pesan(), QStringLiteral("Provider Error"), ui::Icon::Exclamation);
+    ui::laporGagalData(this, e);
 }
 
 // ---- States ------------------------------------------------------------------

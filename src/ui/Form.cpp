@@ -91,4 +91,14 @@ void laporGagalBuka(QWidget *parent, const QString &pesan)
     message(parent, pesan, QStringLiteral("Gaji.mdb"), Icon::Critical);
 }
 
+void laporGagalBaca(QWidget *parent, const QString &path, const data::DbError &e)
+{
+    laporGagalBuka(parent, data::pesanGagalBuka(path, e.description));
+}
+
+void laporGagalData(QWidget *parent, const data::DbError &e, Icon icon)
+{
+    message(parent, e.pesan(), QStringLiteral("Provider Error"), icon);
+}
+
 } // namespace ui

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ui/Dialogs.h"
+
 #include <QWidget>
 
 #include <memory>
 
 namespace data {
 class Koneksi;
-}
+struct DbError;
+} // namespace data
 
 namespace ui {
 
@@ -58,5 +61,10 @@ private:
 
 // The critical message a window shows when Gaji.mdb cannot be opened.
 void laporGagalBuka(QWidget *parent, const QString &pesan);
+// The same for a file that opened but whose first read failed (`path`: the file).
+void laporGagalBaca(QWidget *parent, const QString &path, const data::DbError &e);
+// A statement the database refused, under "Provider Error", in the database's
+// words (Indonesian first, the original beside them).
+void laporGagalData(QWidget *parent, const data::DbError &e, Icon icon = Icon::Exclamation);
 
 } // namespace ui
