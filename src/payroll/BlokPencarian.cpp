@@ -48,6 +48,14 @@ void KotakBulat::paintEvent(QPaintEvent *)
     p.drawPath(path);
 }
 
+void warnaiLatar(QWidget *window)
+{
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
+    window->setPalette(pal);
+}
+
 QPushButton *buatTombolProses(QWidget *parent)
 {
     auto *b = new QPushButton(parent);

@@ -113,12 +113,7 @@ void frmTransaksi::bangunTampilan()
 {
     setWindowTitle(QStringLiteral("Transaksi...."));
     setClientSizeTwips(kLebar, kTinggi);
-    setAutoFillBackground(true);
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
-        setPalette(pal);
-    }
+    warnaiLatar(this);
 
     // Search block.
     auto *blok = new KotakBulat(this);
@@ -136,19 +131,7 @@ void frmTransaksi::bangunTampilan()
     ui::letakkan(cbtnProses, 4320, 285, 780, 795);
 
     // Search grid.
-    lblPencarian = new QLabel(QStringLiteral("PENCARIAN"), this);
-    lblPencarian->setObjectName(QStringLiteral("lblPencarian"));
-    lblPencarian->setAlignment(Qt::AlignCenter);
-    lblPencarian->setAutoFillBackground(true);
-    lblPencarian->setFrameShape(QFrame::Box);
-    {
-        QPalette pal = lblPencarian->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-        lblPencarian->setPalette(pal);
-        QFont f = lblPencarian->font();
-        f.setBold(true);
-        lblPencarian->setFont(f);
-    }
+    lblPencarian = ui::buatJudulGrid(QStringLiteral("PENCARIAN"), QStringLiteral("lblPencarian"), this);
     ui::letakkan(lblPencarian, 5520, 120, 5640, 300);
     // The grade takes what the number and the name leave.
     DataGrid2 = new ui::GridPencarian(this);

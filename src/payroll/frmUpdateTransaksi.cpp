@@ -84,12 +84,7 @@ void frmUpdateTransaksi::bangunTampilan()
 {
     setWindowTitle(QStringLiteral("===  ===  ===    "));
     setClientSizeTwips(kLebar, kTinggi);
-    setAutoFillBackground(true);
-    {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
-        setPalette(pal);
-    }
+    warnaiLatar(this);
 
     // Search block.
     auto *blok = new KotakBulat(this);
@@ -107,19 +102,7 @@ void frmUpdateTransaksi::bangunTampilan()
     ui::letakkan(cbtnProses, 3060, 225, 540, 735);
 
     // Search grid.
-    lblPencarian = new QLabel(QStringLiteral("PENCARIAN"), this);
-    lblPencarian->setObjectName(QStringLiteral("lblPencarian"));
-    lblPencarian->setAlignment(Qt::AlignCenter);
-    lblPencarian->setAutoFillBackground(true);
-    lblPencarian->setFrameShape(QFrame::Box);
-    {
-        QPalette pal = lblPencarian->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-        lblPencarian->setPalette(pal);
-        QFont f = lblPencarian->font();
-        f.setBold(true);
-        lblPencarian->setFont(f);
-    }
+    lblPencarian = ui::buatJudulGrid(QStringLiteral("PENCARIAN"), QStringLiteral("lblPencarian"), this);
     ui::letakkan(lblPencarian, kKanan, 120, kLebarKanan, 300);
     DataGrid2 = new ui::GridPencarian(this);
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));

@@ -164,13 +164,8 @@ void frmDataPeg::bangunEntry(QWidget *tab)
     txtStatus->hide();
 
     // The lookup grid under the panel, with its caption.
-    lblDataGrid2 = new QLabel(QStringLiteral("Jabatan"), tab);
-    lblDataGrid2->setObjectName(QStringLiteral("lblDataGrid2"));
-    lblDataGrid2->setAlignment(Qt::AlignCenter);
-    lblDataGrid2->setAutoFillBackground(true);
-    lblDataGrid2->setFrameShape(QFrame::Box);
+    lblDataGrid2 = ui::buatJudulGrid(QStringLiteral("Jabatan"), QStringLiteral("lblDataGrid2"), tab);
     lblDataGrid2->setFont(huruf(true));
-    warnai(lblDataGrid2, QPalette::Window, palette().color(QPalette::Button));
     ui::letakkan(lblDataGrid2, 60, 3390, 7515, 285);
     DataGrid2 = new ui::GridPencarian(tab);
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));

@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 namespace ui {
 
@@ -20,6 +21,22 @@ GridPencarian::GridPencarian(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultSectionSize(tw(900));
     horizontalHeader()->setStretchLastSection(true);
+}
+
+QLabel *buatJudulGrid(const QString &teks, const QString &nama, QWidget *parent)
+{
+    auto *l = new QLabel(teks, parent);
+    l->setObjectName(nama);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Box);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
 }
 
 void GridPencarian::setLebarKolom(const QList<double> &twips)

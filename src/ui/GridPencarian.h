@@ -2,7 +2,13 @@
 
 #include <QTableView>
 
+class QLabel;
+
 namespace ui {
+
+// The caption above a search grid: centred, boxed, bold, on the colour of a
+// button.
+QLabel *buatJudulGrid(const QString &teks, const QString &nama, QWidget *parent);
 
 // The grid of a search: read-only, one whole row selected at a time, rows of
 // one fixed height, no row headers. A click on a row is the pick; the window
