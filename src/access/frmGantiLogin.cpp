@@ -6,6 +6,7 @@
 #include "data/Perintah.h"
 #include "data/Tabel.h"
 #include "ui/Dialogs.h"
+#include "ui/Gaya.h"
 #include "ui/Kunci.h"
 #include "ui/Twips.h"
 
@@ -71,22 +72,6 @@ bool tombolEnter(const QKeyEvent *e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->text() == QLatin1String("\r");
 }
 
-QFont hurufKontrol(bool tebal = false, double ukuran = 8.25)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(ukuran);
-    f.setItalic(false);
-    f.setWeight(tebal ? QFont::Bold : QFont::Normal);
-    return f;
-}
-
-void warnai(QWidget *w, QPalette::ColorRole role, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
-
 // A stored code shown as text: a column without value (Null or empty) shows
 // the empty box.
 QString bukaKode(const QVariant &v)
@@ -102,7 +87,7 @@ frmGantiLogin::frmGantiLogin(QWidget *owner) : ui::Form(owner)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ganti Login...."));
-    setFont(hurufKontrol());
+    setFont(ui::hurufKontrol());
     setClientSizeTwips(5640, 5745);
 
     bangunIsian();
@@ -133,9 +118,9 @@ void frmGantiLogin::bangunIsian()
         const double atas = 240 + i * 420;
         auto *label = new QLabel(QString::fromLatin1(baris[i].label), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        label->setFont(hurufKontrol(true));
+        label->setFont(ui::hurufKontrol(true));
         // Light text on the dark background picture, as in the login window.
-        warnai(label, QPalette::WindowText, label->palette().color(QPalette::HighlightedText));
+        ui::warnai(label, QPalette::WindowText, label->palette().color(QPalette::HighlightedText));
         label->adjustSize();
         label->move(ui::tw(360), ui::tw(atas) + (ui::tw(315) - label->height()) / 2);
 
@@ -157,7 +142,7 @@ void frmGantiLogin::bangunHak()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::NoFrame);
     Frame1->setAutoFillBackground(true);
-    warnai(Frame1, QPalette::Window, QColor(192, 192, 255));
+    ui::warnai(Frame1, QPalette::Window, QColor(192, 192, 255));
     ui::letakkan(Frame1, 240, 1560, 5160, kTinggiFrame1);
 
     const struct {
@@ -171,7 +156,7 @@ void frmGantiLogin::bangunHak()
     for (const auto &j : judul) {
         auto *l = new QLabel(QString::fromLatin1(j.teks), Frame1);
         l->setObjectName(QLatin1String(j.nama));
-        QFont f = hurufKontrol(true);
+        QFont f = ui::hurufKontrol(true);
         f.setUnderline(true);
         l->setFont(f);
         l->adjustSize();
@@ -181,7 +166,7 @@ void frmGantiLogin::bangunHak()
     for (int i = 0; i < JumlahHak; ++i) {
         auto *c = new QCheckBox(QString::fromLatin1(kCaptionHak[i]), Frame1);
         c->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        c->setFont(hurufKontrol());
+        c->setFont(ui::hurufKontrol());
         // Locked, the rights of the account shown must still be readable on
         // the frame's colour.
         QPalette p = c->palette();
@@ -197,7 +182,7 @@ void frmGantiLogin::bangunTombol()
 {
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFont(hurufKontrol());
+    Frame2->setFont(ui::hurufKontrol());
     Frame2->setAutoFillBackground(true); // the system's face colour over the picture
     ui::letakkan(Frame2, 240, 3840, 5160, 1350);
 
@@ -205,7 +190,7 @@ void frmGantiLogin::bangunTombol()
                          bool panah) {
         auto *b = new QPushButton(caption, Frame2);
         b->setObjectName(QLatin1String(nama));
-        b->setFont(panah ? hurufKontrol(true, 12) : hurufKontrol());
+        b->setFont(panah ? ui::hurufKontrol(true, 12) : ui::hurufKontrol());
         b->setAutoDefault(true); // Enter on a focused button presses it, as Space does
         ui::letakkan(b, kiri, atas, lebar, 495);
         return b;
@@ -239,7 +224,7 @@ void frmGantiLogin::bangunLegenda()
     // Below the window's opening size: it shows only when the window is enlarged.
     Frame3 = new QGroupBox(QStringLiteral("Tombol"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setFont(hurufKontrol(true));
+    Frame3->setFont(ui::hurufKontrol(true));
     Frame3->setAutoFillBackground(true);
     ui::letakkan(Frame3, 240, 5880, 5160, 2040);
 
@@ -265,14 +250,14 @@ void frmGantiLogin::bangunLegenda()
             const QString kunci = QString::fromLatin1(kolom[k][b].kunci);
             auto *nama = new QLabel(kunci, Frame3);
             nama->setObjectName(QStringLiteral("lblKunci") + kunci);
-            nama->setFont(hurufKontrol(true));
+            nama->setFont(ui::hurufKontrol(true));
             nama->setTextFormat(Qt::PlainText);
             nama->adjustSize();
             nama->move(ui::tw(k == 0 ? 240 : 2760), ui::tw(300 + b * 240));
 
             auto *teks = new QLabel(QString::fromLatin1(kolom[k][b].teks), Frame3);
             teks->setObjectName(QStringLiteral("lblTeks") + kunci);
-            teks->setFont(hurufKontrol());
+            teks->setFont(ui::hurufKontrol());
             teks->setTextFormat(Qt::PlainText);
             teks->adjustSize();
             teks->move(nama->geometry().right() + 1, nama->y());

@@ -1,6 +1,7 @@
 #include "app/frmAbout.h"
 
 #include "app/CaptionMarquee.h"
+#include "ui/Gaya.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -13,13 +14,6 @@ namespace app {
 namespace {
 
 const QColor kMerahTua(192, 0, 0);
-
-void warnai(QWidget *w, QPalette::ColorRole role, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
 
 QFont huruf(const QString &nama, double ukuran, bool tebal = false, bool miring = false)
 {
@@ -116,9 +110,9 @@ frmAbout::frmAbout(QWidget *owner) : ui::Form(owner)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("===   ===  ===    "));
-    setFont(huruf(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(ui::hurufKontrol());
     setAutoFillBackground(true);
-    warnai(this, QPalette::Window, QColor(192, 192, 0));
+    ui::warnai(this, QPalette::Window, QColor(192, 192, 0));
 
     Label1 = new QLabel(QStringLiteral("Sistem Informasi Kalvora"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -132,7 +126,7 @@ frmAbout::frmAbout(QWidget *owner) : ui::Form(owner)
     for (QLabel *l : {Label1, Label7}) {
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignCenter);
-        warnai(l, QPalette::WindowText, kMerahTua);
+        ui::warnai(l, QPalette::WindowText, kMerahTua);
         l->adjustSize(); // sized to its text, on the window's colour
     }
     Label1->move(ui::tw(2040), ui::tw(240));
@@ -165,7 +159,7 @@ frmAbout::frmAbout(QWidget *owner) : ui::Form(owner)
 
     Label2 = new QLabel(Frame2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(huruf(QStringLiteral("MS Sans Serif"), 8.25));
+    Label2->setFont(ui::hurufKontrol());
     Label2->setTextFormat(Qt::PlainText);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -181,7 +175,7 @@ frmAbout::frmAbout(QWidget *owner) : ui::Form(owner)
 
     Command1 = new QPushButton(QStringLiteral("OK"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(huruf(QStringLiteral("MS Sans Serif"), 8.25));
+    Command1->setFont(ui::hurufKontrol());
     {
         QPalette p = Command1->palette();
         p.setColor(QPalette::Button, QColor(255, 255, 192));

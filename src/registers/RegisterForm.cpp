@@ -5,6 +5,7 @@
 #include "data/Perintah.h"
 #include "data/Tabel.h"
 #include "ui/Dialogs.h"
+#include "ui/Gaya.h"
 #include "ui/Kunci.h"
 #include "ui/Twips.h"
 
@@ -22,18 +23,6 @@ namespace {
 
 const QString kPerhatian = QStringLiteral("Perhatian");
 
-// The font of the window's own controls. Every attribute is set, so that
-// nothing of the frame's script font reaches the controls inside it.
-QFont hurufKontrol(bool tebal = false)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setItalic(false);
-    f.setWeight(tebal ? QFont::Bold : QFont::Normal);
-    f.setUnderline(false);
-    return f;
-}
-
 QFont hurufFrame()
 {
     QFont f(QStringLiteral("Monotype Corsiva"));
@@ -43,13 +32,6 @@ QFont hurufFrame()
     return f;
 }
 
-void warnai(QWidget *w, QPalette::ColorRole role, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
-
 } // namespace
 
 RegisterForm::RegisterForm(AnggotaRegister anggota, QWidget *owner) : ui::Form(owner), m_anggota(std::move(anggota))
@@ -57,7 +39,7 @@ RegisterForm::RegisterForm(AnggotaRegister anggota, QWidget *owner) : ui::Form(o
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(m_anggota.caption);
-    setFont(hurufKontrol());
+    setFont(ui::hurufKontrol());
     bangunKontrol();
     aturUrutanTab();
 
@@ -76,7 +58,7 @@ void RegisterForm::bangunKontrol()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(hurufFrame());
     Frame1->setAutoFillBackground(true);
-    warnai(Frame1, QPalette::Window, QColor(255, 255, 128));
+    ui::warnai(Frame1, QPalette::Window, QColor(255, 255, 128));
     ui::letakkan(Frame1, l.frame.x(), l.frame.y(), l.frame.width(), l.frame.height());
 
     // The boxes, one line each: the label, the grey shadow, then the box on top of it.
@@ -86,20 +68,20 @@ void RegisterForm::bangunKontrol()
 
         auto *label = new QLabel(k.label, Frame1);
         label->setObjectName(QStringLiteral("lbl") + k.nama.mid(3));
-        label->setFont(hurufKontrol(true));
+        label->setFont(ui::hurufKontrol(true));
         label->adjustSize();
         label->move(ui::tw(l.kiriLabel), ui::tw(atas) + (ui::tw(l.tinggiKotak) - label->height()) / 2);
 
         auto *bayang = new QLabel(Frame1);
         bayang->setObjectName(QStringLiteral("bayang") + k.nama.mid(3));
         bayang->setAutoFillBackground(true);
-        warnai(bayang, QPalette::Window, QColor(128, 128, 128));
+        ui::warnai(bayang, QPalette::Window, QColor(128, 128, 128));
         ui::letakkan(bayang, l.kiriKotak + l.geserBayang, atas + l.geserBayang, k.lebar, l.tinggiKotak);
 
         auto *box = new QLineEdit(Frame1);
         box->setMaxLength(std::numeric_limits<int>::max()); // no length limit of its own
         box->setObjectName(k.nama);
-        box->setFont(hurufKontrol());
+        box->setFont(ui::hurufKontrol());
         box->setAlignment((k.rataKanan ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         ui::letakkan(box, l.kiriKotak, atas, k.lebar, l.tinggiKotak);
         m_kotak << box;
@@ -112,7 +94,7 @@ void RegisterForm::bangunKontrol()
         line->setFrameShape(g.width() < g.height() ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
         line->setLineWidth(1);
-        warnai(line, QPalette::WindowText, QColor(0, 0, 128));
+        ui::warnai(line, QPalette::WindowText, QColor(0, 0, 128));
         ui::letakkan(line, g.x(), g.y(), g.width(), g.height());
     }
 
@@ -120,7 +102,7 @@ void RegisterForm::bangunKontrol()
     auto tombol = [&](const char *nama, const QString &caption) {
         auto *b = new QPushButton(caption, tempatTombol);
         b->setObjectName(QLatin1String(nama));
-        b->setFont(hurufKontrol());
+        b->setFont(ui::hurufKontrol());
         // Enter on a focused button presses it, as Space does.
         b->setAutoDefault(true);
         return b;

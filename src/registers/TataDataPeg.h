@@ -3,6 +3,7 @@
 // Layout helpers the employee register's tabs share: the fonts, the
 // light-yellow panels and the boxes with their grey shadows.
 
+#include "ui/Gaya.h"
 #include "ui/Twips.h"
 
 #include <QColor>
@@ -23,18 +24,10 @@ namespace registers::datapeg {
 // The register's boxes, labels and buttons.
 inline QFont huruf(bool tebal = false)
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setWeight(tebal ? QFont::Bold : QFont::Normal);
-    return f;
+    return ui::hurufKontrol(tebal);
 }
 
-inline void warnai(QWidget *w, QPalette::ColorRole role, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
+using ui::warnai;
 
 // A borderless light-yellow panel filling a tab.
 inline QFrame *panelKuning(QWidget *tab, const char *nama, double kiri, double atas, double lebar, double tinggi)

@@ -64,11 +64,7 @@ void frmDataPeg::bangunLihat(QWidget *tab)
 
     Frame5 = new QGroupBox(QStringLiteral("Pencarian"), Frame3);
     Frame5->setObjectName(QStringLiteral("Frame5"));
-    {
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSize(12);
-        Frame5->setFont(f);
-    }
+    Frame5->setFont(ui::hurufKontrol(false, 12));
     Frame5->setAutoFillBackground(true);
     warnai(Frame5, QPalette::Window, palette().color(QPalette::Midlight));
     ui::letakkan(Frame5, 120, 120, 4680, 2040);

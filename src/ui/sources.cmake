@@ -2,6 +2,7 @@ target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CapsLockX11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Gaya.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridPencarian.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyIndicators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Kunci.cpp
