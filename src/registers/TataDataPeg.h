@@ -3,6 +3,7 @@
 // Layout helpers the employee register's tabs share: the fonts, the
 // light-yellow panels and the boxes with their grey shadows.
 
+#include "data/Perintah.h"
 #include "ui/Gaya.h"
 #include "ui/Twips.h"
 
@@ -80,6 +81,24 @@ inline QComboBox *daftarBebas(QWidget *parent, const char *nama, const QStringLi
     c->addItems(isi);
     c->setCurrentIndex(-1);
     return c;
+}
+
+// Every employee (the browse list).
+inline data::Perintah semuaPegawai()
+{
+    return data::Perintah(QStringLiteral("select * from DataPegawai"));
+}
+
+// The employees whose `kolom` begins with `teks` (or, without `awalan`, is it).
+inline data::Perintah perintahCariPegawai(const QString &kolom, const QString &teks, bool awalan = true)
+{
+    return data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), kolom, teks, awalan);
+}
+
+// The positions whose `kolom` begins with `teks` (the lookup).
+inline data::Perintah perintahCariJabatan(const QString &kolom, const QString &teks)
+{
+    return data::cariLike(QStringLiteral("*"), QStringLiteral("Jabatan"), kolom, teks, true);
 }
 
 // A text box without a length limit of its own.

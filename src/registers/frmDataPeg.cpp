@@ -233,7 +233,7 @@ bool frmDataPeg::Form_Load()
     // The number list of the update tab, then the browse list.
     if (!isiNomor())
         return gagalBuka(m_nomor->lastError());
-    if (!m_pegawai->setStatement(*cn, data::Perintah(QStringLiteral("Select * from DataPegawai"))))
+    if (!m_pegawai->setStatement(*cn, semuaPegawai()))
         return gagalBuka(m_pegawai->lastError());
     aturLebarKolomDG();
 
@@ -270,9 +270,9 @@ bool frmDataPeg::Form_Load()
     // The searches by a key are prepared now, so that the first key is
     // answered as quickly as the others.
     for (const QString &kolom : {QStringLiteral("Jabatan"), QStringLiteral("Peringkat_Gaji")})
-        m_jabatan->siapkan(*cn, data::cariLike(QStringLiteral("*"), QStringLiteral("Jabatan"), kolom, QString(), true).sql);
+        m_jabatan->siapkan(*cn, perintahCariJabatan(kolom, QString()).sql);
     for (const QString &kolom : {QStringLiteral("Nama"), QStringLiteral("NoInduk")})
-        m_pegawai->siapkan(*cn, data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), kolom, QString(), true).sql);
+        m_pegawai->siapkan(*cn, perintahCariPegawai(kolom, QString()).sql);
 
     m_marquee = new app::CaptionMarquee(this);
     return true;
@@ -434,7 +434,7 @@ void frmDataPeg::cariJabatan(const QString &kolom, const QString &teks)
 {
     if (!cn)
         return;
-    m_cariJabatan = data::cariLike(QStringLiteral("*"), QStringLiteral("Jabatan"), kolom, teks, true);
+    m_cariJabatan = perintahCariJabatan(kolom, teks);
     if (!m_jabatan->setStatement(*cn, *m_cariJabatan)) {
         laporGagal(m_jabatan->lastError());
         return;

@@ -179,19 +179,17 @@ void frmDataPeg::aturLebarKolomDG()
 
 void frmDataPeg::SSTab1_Click()
 {
-    tampilkanPegawai(data::Perintah(QStringLiteral("select * from DataPegawai")));
+    tampilkanPegawai(semuaPegawai());
 }
 
 void frmDataPeg::txtCari_KeyUp()
 {
-    tampilkanPegawai(data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), QStringLiteral("Nama"),
-                                    txtCari->text(), true));
+    tampilkanPegawai(perintahCariPegawai(QStringLiteral("Nama"), txtCari->text()));
 }
 
 void frmDataPeg::txtReg_KeyUp()
 {
-    tampilkanPegawai(data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), QStringLiteral("NoInduk"),
-                                    txtReg->text(), true));
+    tampilkanPegawai(perintahCariPegawai(QStringLiteral("NoInduk"), txtReg->text()));
 }
 
 void frmDataPeg::cmdCari_Click()
@@ -202,8 +200,7 @@ void frmDataPeg::cmdCari_Click()
         txtCari->setFocus(Qt::OtherFocusReason);
         return;
     }
-    tampilkanPegawai(data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), QStringLiteral("Nama"),
-                                    txtCari->text(), false));
+    tampilkanPegawai(perintahCariPegawai(QStringLiteral("Nama"), txtCari->text(), false));
 }
 
 void frmDataPeg::cmdReg_Click()
@@ -214,8 +211,7 @@ void frmDataPeg::cmdReg_Click()
         txtReg->setFocus(Qt::OtherFocusReason);
         return;
     }
-    tampilkanPegawai(data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), QStringLiteral("NoInduk"),
-                                    txtReg->text(), false));
+    tampilkanPegawai(perintahCariPegawai(QStringLiteral("NoInduk"), txtReg->text(), false));
 }
 
 // ---- The number list ---------------------------------------------------------
