@@ -84,6 +84,7 @@ QString bukaKode(const QVariant &v)
 
 frmGantiLogin::frmGantiLogin(QWidget *owner) : ui::Form(owner)
 {
+    setLatarGambar(true);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ganti Login...."));
@@ -861,14 +862,6 @@ bool frmGantiLogin::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return ui::Form::eventFilter(watched, event);
-}
-
-void frmGantiLogin::paintEvent(QPaintEvent *e)
-{
-    // The background picture, tiled behind the controls.
-    QPainter p(this);
-    p.drawTiledPixmap(rect(), QPixmap(QStringLiteral(":/gambar/latar.png")));
-    ui::Form::paintEvent(e);
 }
 
 } // namespace access

@@ -98,7 +98,6 @@ protected:
     void Form_Activate() override;
     void keyReleaseEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *e) override;
 
 private:
     void bangunIsian();

@@ -36,6 +36,7 @@ QFont hurufFrame()
 
 RegisterForm::RegisterForm(AnggotaRegister anggota, QWidget *owner) : ui::Form(owner), m_anggota(std::move(anggota))
 {
+    setLatarGambar(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(m_anggota.caption);
@@ -372,14 +373,6 @@ void RegisterForm::cmdhapus_Click()
 void RegisterForm::cmdexit_Click()
 {
     close();
-}
-
-void RegisterForm::paintEvent(QPaintEvent *e)
-{
-    // The register windows' background picture, tiled behind the controls.
-    QPainter p(this);
-    p.drawTiledPixmap(rect(), QPixmap(QStringLiteral(":/gambar/latar.png")));
-    ui::Form::paintEvent(e);
 }
 
 } // namespace registers

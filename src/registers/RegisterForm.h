@@ -112,7 +112,6 @@ public:
     app::CaptionMarquee *marquee() const { return m_marquee; }
 
 protected:
-    void paintEvent(QPaintEvent *e) override;
 
 private:
     // Sets every button as the state wants it.

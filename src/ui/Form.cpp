@@ -5,6 +5,8 @@
 #include "ui/Twips.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
 namespace ui {
@@ -68,6 +70,15 @@ void Form::showEvent(QShowEvent *e)
         if (m_tengahSaatTampil)
             centerOnScreen();
     }
+}
+
+void Form::paintEvent(QPaintEvent *e)
+{
+    if (m_latarGambar) {
+        QPainter p(this);
+        p.drawTiledPixmap(rect(), QPixmap(QStringLiteral(":/gambar/latar.png")));
+    }
+    QWidget::paintEvent(e);
 }
 
 bool Form::focusNextPrevChild(bool next)

@@ -32,6 +32,8 @@ public:
     void centerOnScreen();
     // Centres the window when it is first shown (once its size is final).
     void setTengahSaatTampil(bool tengah) { m_tengahSaatTampil = tengah; }
+    // Tiles the program's background picture behind the controls.
+    void setLatarGambar(bool gambar) { m_latarGambar = gambar; }
     // Moves the window's outer top-left corner to a place on the screen, in twips.
     void moveToTwips(double left, double top);
 
@@ -43,6 +45,7 @@ protected:
     virtual void Form_Activate() {}
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     // A control that holds the focus and is disabled (a button that disables
     // itself by its own action) does not hand the focus on to the next
     // control: the window keeps it, so the next key cannot edit a box the user
@@ -56,6 +59,7 @@ protected:
 
 private:
     bool m_tengahSaatTampil = false;
+    bool m_latarGambar = false;
     bool m_sudahTampil = false;
 };
 
