@@ -1024,6 +1024,28 @@ inline void cetak(const Hasil &h, const SqliteSendiri *sq)
     }
 }
 
+// The name box and the number box of a payroll window (`txtNama`,
+// `txtNoInduk`, grid `DataGrid2`), each measured in a window of its own just
+// opened: `judul` takes the box as %1.
+template <typename W>
+void ukurNamaDanNomor(const QString &judul, const QStringList &nama, const QStringList &nomor, const SqliteSendiri &sq,
+                      std::vector<Hasil> &semua)
+{
+    for (int kotakNama = 1; kotakNama >= 0; --kotakNama) {
+        W *w = bukaJendela<W>();
+        Hasil h;
+        h.judul = QString(judul).arg(kotakNama ? QStringLiteral("name box txtNama") : QStringLiteral("number box txtNoInduk"));
+        h.cara = QStringLiteral("%1 %2 typed letter by letter, each taken back with Backspace to the empty box; key releases")
+                     .arg(QString::number(nama.size()), kotakNama ? QStringLiteral("names") : QStringLiteral("numbers"));
+        h.waktu = QStringLiteral("key release -> grid painted");
+        const Kotak k{kotakNama ? w->txtNama : w->txtNoInduk, w->DataGrid2->viewport(), w->modelPencarian()};
+        ketikKata(k, kotakNama ? nama : nomor, sq, h, true);
+        delete w;
+        cetak(h, &sq);
+        semua.push_back(std::move(h));
+    }
+}
+
 // One line per kind of action: the maximum, the p99 and the verdict.
 inline void cetakRingkasan(const std::vector<Hasil> &semua)
 {

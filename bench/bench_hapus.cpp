@@ -131,22 +131,10 @@ int main(int argc, char **argv)
 
     std::vector<Hasil> semua;
     const QString jumlahGaji = QLocale(QLocale::English).toString(besar.ukuran().gaji);
-    for (int kotakNama = 1; kotakNama >= 0; --kotakNama) {
-        payroll::frmUpdateTransaksi *w = bukaJendela<payroll::frmUpdateTransaksi>();
-        Hasil h;
-        h.judul = QStringLiteral("payroll lookup (frmUpdateTransaksi): %1 -> grid DataGrid2 over Gaji_Pegawai (%2 rows)")
-                      .arg(kotakNama ? QStringLiteral("name box txtNama") : QStringLiteral("number box txtNoInduk"),
-                           jumlahGaji);
-        h.cara = QStringLiteral("%1 %2 typed letter by letter, each taken back with Backspace to the empty box; key releases")
-                     .arg(nKata)
-                     .arg(kotakNama ? QStringLiteral("names") : QStringLiteral("numbers"));
-        h.waktu = QStringLiteral("key release -> grid painted");
-        const Kotak k{kotakNama ? w->txtNama : w->txtNoInduk, w->DataGrid2->viewport(), w->modelPencarian()};
-        ketikKata(k, kotakNama ? nama : nomor, sq, h, true);
-        delete w;
-        cetak(h, &sq);
-        semua.push_back(std::move(h));
-    }
+    ukurNamaDanNomor<payroll::frmUpdateTransaksi>(
+        QStringLiteral("payroll lookup (frmUpdateTransaksi): %1 -> grid DataGrid2 over Gaji_Pegawai (") + jumlahGaji
+            + QStringLiteral(" rows)"),
+        nama, nomor, sq, semua);
 
     // Proses and Hapus, one number at a time, in a window just opened whose
     // grid lists a name search meanwhile (which Hapus runs again).

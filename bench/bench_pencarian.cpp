@@ -90,22 +90,10 @@ int main(int argc, char **argv)
 
     std::vector<Hasil> semua;
     const QString jumlahPegawai = QLocale(QLocale::English).toString(nPegawai);
-    for (int kotakNama = 1; kotakNama >= 0; --kotakNama) {
-        payroll::frmTransaksi *w = bukaJendela<payroll::frmTransaksi>();
-        Hasil h;
-        h.judul = QStringLiteral("payroll entry (frmTransaksi): %1 -> grid DataGrid2 over DataPegawai (%2 employees)")
-                      .arg(kotakNama ? QStringLiteral("name box txtNama") : QStringLiteral("number box txtNoInduk"),
-                           jumlahPegawai);
-        h.cara = QStringLiteral("%1 %2 typed letter by letter, each taken back with Backspace to the empty box; key releases")
-                     .arg(nKata)
-                     .arg(kotakNama ? QStringLiteral("names") : QStringLiteral("numbers"));
-        h.waktu = QStringLiteral("key release -> grid painted");
-        const Kotak k{kotakNama ? w->txtNama : w->txtNoInduk, w->DataGrid2->viewport(), w->modelPencarian()};
-        ketikKata(k, kotakNama ? nama : nomor, sq, h, true);
-        delete w;
-        cetak(h, &sq);
-        semua.push_back(std::move(h));
-    }
+    ukurNamaDanNomor<payroll::frmTransaksi>(
+        QStringLiteral("payroll entry (frmTransaksi): %1 -> grid DataGrid2 over DataPegawai (") + jumlahPegawai
+            + QStringLiteral(" employees)"),
+        nama, nomor, sq, semua);
 
     cetakRingkasan(semua);
     std::printf("  memory of the window as the register grows ten-fold: %+ld kB\n", delta[1] - delta[0]);
