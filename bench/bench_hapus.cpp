@@ -175,8 +175,9 @@ int main(int argc, char **argv)
             if (const jejak::Catatan *c = jejak::pilihan(cat)) {
                 sp.sql = c->sql;
                 sp.nilai = n.toUtf8();
-                sp.sqlite = sp.dingin ? sq.waktuDingin(sp.sql, {sp.nilai}, -1, &sp.baris)
-                                      : sq.waktu(sp.sql, {sp.nilai}, -1, &sp.baris);
+                // The number is bound twice: the match, then the exact one first.
+                sp.sqlite = sp.dingin ? sq.waktuDingin(sp.sql, {sp.nilai, sp.nilai}, -1, &sp.baris)
+                                      : sq.waktu(sp.sql, {sp.nilai, sp.nilai}, -1, &sp.baris);
             }
             proses.sampel.push_back(sp);
 
