@@ -206,7 +206,7 @@ void frmGantiLogin::bangunTombol()
     SIMPAN = tombol("SIMPAN", QStringLiteral("SIMPAN"), 1395, 735, 1140, false);
     UBAH = tombol("UBAH", QStringLiteral("UBAH"), 2610, 735, 1140, false);
     KELUAR = tombol("KELUAR", QStringLiteral("KELUAR"), 3840, 735, 1140, false);
-    SIMPAN->setEnabled(false);
+    setKeadaan(Keadaan::TelusurAwal); // as the window opens on a table that holds accounts
 
     connect(PERTAMA, &QPushButton::clicked, this, &frmGantiLogin::PERTAMA_Click);
     connect(SEBELUM, &QPushButton::clicked, this, &frmGantiLogin::SEBELUM_Click);
@@ -381,21 +381,41 @@ void frmGantiLogin::kosongkanIsian(bool hak16)
     check(HakTambahUser)->setChecked(hak16);
 }
 
-void frmGantiLogin::setelTombol(bool navigasi, bool simpan, bool ubah, bool hapus, bool cari, bool keluar)
+void frmGantiLogin::setKeadaan(Keadaan k)
 {
+    m_keadaan = k;
+    const bool telusur = sedangTelusur();
     for (QPushButton *b : {PERTAMA, SEBELUM, SESUDAH, TERAKHIR})
-        b->setEnabled(navigasi);
-    SIMPAN->setEnabled(simpan);
-    UBAH->setEnabled(ubah);
-    HAPUS->setEnabled(hapus);
-    CARI->setEnabled(cari);
-    KELUAR->setEnabled(keluar);
+        b->setEnabled(telusur);
+    SIMPAN->setEnabled(!telusur);
+    UBAH->setEnabled(telusur);
+    HAPUS->setEnabled(telusur);
+    CARI->setEnabled(telusur);
+    KELUAR->setEnabled(telusur || k == Keadaan::TabelKosong);
+    // BARU starts an account in the browse states and cancels in the others;
+    // its captions only show which (the ampersand gives the access key).
+    switch (k) {
+    case Keadaan::TelusurAwal:
+        BARU->setText(QStringLiteral("BARU"));
+        UBAH->setText(QStringLiteral("UBAH"));
+        break;
+    case Keadaan::Telusur:
+        BARU->setText(QStringLiteral("&BARU"));
+        UBAH->setText(QStringLiteral("&UBAH"));
+        break;
+    case Keadaan::LoginBaru:
+    case Keadaan::TabelKosong:
+        BARU->setText(QStringLiteral("&BATAL"));
+        break;
+    case Keadaan::Ubah:
+        BARU->setText(QStringLiteral("BATAL"));
+        break;
+    }
 }
 
 void frmGantiLogin::KondisiTabelKosong()
 {
-    setelTombol(false, true, false, false, false, true);
-    BARU->setText(QStringLiteral("&BATAL"));
+    setKeadaan(Keadaan::TabelKosong);
     // No lock-out: the first account grants the right to open Setting
     // unless the user clears it (and then the save says why it refuses).
     kosongkanIsian(true);
@@ -404,8 +424,7 @@ void frmGantiLogin::KondisiTabelKosong()
 
 void frmGantiLogin::KondisiLoginBaru()
 {
-    setelTombol(false, true, false, false, false, false);
-    BARU->setText(QStringLiteral("&BATAL"));
+    setKeadaan(Keadaan::LoginBaru);
     kosongkanIsian(false);
     bukaIsian();
     ui::pindahFokus(Text1);
@@ -413,19 +432,8 @@ void frmGantiLogin::KondisiLoginBaru()
 
 void frmGantiLogin::KondisiTelusur()
 {
-    setelTombol(true, false, true, true, true, true);
-    BARU->setText(QStringLiteral("&BARU"));
-    UBAH->setText(QStringLiteral("&UBAH"));
+    setKeadaan(Keadaan::Telusur);
     KunciIsian();
-}
-
-frmGantiLogin::Keadaan frmGantiLogin::keadaan() const
-{
-    if (!SIMPAN->isEnabled())
-        return BARU->text() == QLatin1String("BARU") ? Keadaan::TelusurAwal : Keadaan::Telusur;
-    if (BARU->text() == QLatin1String("BATAL"))
-        return Keadaan::Ubah;
-    return KELUAR->isEnabled() ? Keadaan::TabelKosong : Keadaan::LoginBaru;
 }
 
 DaftarHak frmGantiLogin::centang() const
@@ -504,15 +512,12 @@ void frmGantiLogin::TERAKHIR_Click()
 
 void frmGantiLogin::BARU_Click()
 {
-    QString peran = BARU->text();
-    peran.remove(QLatin1Char('&'));
-    if (peran == QLatin1String("BARU")) {
+    if (sedangTelusur()) {
         KondisiLoginBaru();
         rs.addNew();
-        return;
-    }
-    if (peran == QLatin1String("BATAL"))
+    } else {
         batal();
+    }
 }
 
 void frmGantiLogin::batal()
@@ -527,24 +532,45 @@ void frmGantiLogin::batal()
     }
 }
 
-void frmGantiLogin::SIMPAN_Click()
+bool frmGantiLogin::isianSah()
 {
-    // A box left with one to eight characters whose leave check did not run:
-    // no code of a name or a password shorter than nine is ever stored.
+    // The leave checks may not have run yet: a quick click, Enter or Insert
+    // can reach SIMPAN before the message of the box just left. So the save
+    // checks the boxes itself, in one place, and the waiting checks are
+    // dropped: at most one message, and nothing unchecked is written.
+    batalkanCekTinggal();
+
+    // No code of a name or a password other than nine characters is stored.
     const int panjangNama = int(Text1->text().size());
-    if (panjangNama > 0 && panjangNama < PanjangLogin) {
+    if (panjangNama > 0 && panjangNama != PanjangLogin) {
         ui::message(this, kNamaHarus9, QString(), ui::Icon::None);
         Text1->clear();
-        return;
+        return false;
     }
     const int panjangSandi = int(Text2->text().size());
-    if (panjangSandi > 0 && panjangSandi < PanjangLogin)
+    if (panjangSandi > 0 && panjangSandi != PanjangLogin)
         Text2->clear(); // as its leave check does; the empty test below says so
 
     if (Text1->text().isEmpty() || Text2->text().isEmpty() || Text3->text().isEmpty()) {
         ui::message(this, QStringLiteral("Isi semua data yang tersedia"), kMemasukan, ui::Icon::Critical);
-        return;
+        return false;
     }
+
+    // The password is stored only as confirmed, exactly (capitals and small
+    // letters differ).
+    if (Text3->text() != Text2->text()) {
+        ui::message(this, kPasswordTidakSama, kMemasukan, ui::Icon::Critical);
+        Text2->clear();
+        Text3->clear();
+        return false;
+    }
+    return true;
+}
+
+void frmGantiLogin::SIMPAN_Click()
+{
+    if (!isianSah())
+        return;
 
     snama = Text1->text();
     spassword = Text2->text();
@@ -596,8 +622,7 @@ void frmGantiLogin::SIMPAN_Click()
 
 void frmGantiLogin::UBAH_Click()
 {
-    setelTombol(false, true, false, false, false, false);
-    BARU->setText(QStringLiteral("BATAL"));
+    setKeadaan(Keadaan::Ubah);
     bukaIsian();
     ui::pindahFokus(Text2);
 }
@@ -697,7 +722,7 @@ bool frmGantiLogin::Form_KeyUp(int key)
         KELUAR_Click(); // also while KELUAR is disabled
         return true;
     case Qt::Key_F1:
-        if (BARU->text() == QLatin1String("&BATAL") || BARU->text() == QLatin1String("BATAL"))
+        if (!sedangTelusur()) // BARU would cancel here
             return false;
         BARU_Click();
         return true;
@@ -751,9 +776,10 @@ void frmGantiLogin::TinggalkanText1()
     // it is over); the box is emptied when the message is closed, unless it
     // was changed meanwhile.
     const QString isi = Text1->text();
+    const quint64 cek = m_cekTinggal;
     QPointer<frmGantiLogin> self(this);
-    QTimer::singleShot(0, this, [self, isi] {
-        if (!self || !self->isVisible() || self->Text1->text() != isi)
+    QTimer::singleShot(0, this, [self, isi, cek] {
+        if (!self || self->m_cekTinggal != cek || !self->isVisible() || self->Text1->text() != isi)
             return;
         ui::message(self, kNamaHarus9, QString(), ui::Icon::None);
         if (self && self->Text1->text() == isi)
@@ -773,9 +799,11 @@ void frmGantiLogin::TinggalkanText3()
         return;
     const QString isi2 = Text2->text();
     const QString isi3 = Text3->text();
+    const quint64 cek = m_cekTinggal;
     QPointer<frmGantiLogin> self(this);
-    QTimer::singleShot(0, this, [self, isi2, isi3] {
-        if (!self || !self->isVisible() || self->Text2->text() != isi2 || self->Text3->text() != isi3)
+    QTimer::singleShot(0, this, [self, isi2, isi3, cek] {
+        if (!self || self->m_cekTinggal != cek || !self->isVisible() || self->Text2->text() != isi2
+            || self->Text3->text() != isi3)
             return;
         ui::message(self, kPasswordTidakSama, kMemasukan, ui::Icon::Critical);
         if (!self)

@@ -29,8 +29,8 @@ namespace access {
 // The account editor: the accounts of `login` one at a time, the user name,
 // the password twice and the seventeen rights, decoded from the stored
 // credential codes and rights string. Ten buttons move it between five states;
-// the state lives in the controls only (the enabled flags and the captions of
-// BARU and UBAH).
+// the state is one value of the window, from which the buttons take their
+// enabled flags and captions, and which the buttons and keys read.
 class frmGantiLogin : public ui::Form
 {
     Q_OBJECT
@@ -69,8 +69,7 @@ public:
     // itself. Returns whether a key acted.
     bool Form_KeyUp(int key);
 
-    // The state as the controls show it.
-    Keadaan keadaan() const;
+    Keadaan keadaan() const { return m_keadaan; }
 
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
@@ -110,13 +109,22 @@ private:
     void batal();                       // the cancel of BARU and Esc
     void bukaIsian();                   // unlocks the boxes, enables every check box
     void kosongkanIsian(bool hak16);    // empties the boxes, clears the ticks (Check16 as told)
-    void setelTombol(bool navigasi, bool simpan, bool ubah, bool hapus, bool cari, bool keluar);
+    // Enters state `k`: every button's enabled flag and the captions of BARU
+    // and UBAH follow from it (the boxes and ticks are the procedures' part).
+    void setKeadaan(Keadaan k);
+    bool sedangTelusur() const { return m_keadaan == Keadaan::TelusurAwal || m_keadaan == Keadaan::Telusur; }
     DaftarHak centang() const;
 
-    // The leave checks of the three boxes.
+    // The leave checks of the three boxes. Those of Text1 and Text3 show
+    // their message once the focus has settled; SIMPAN makes the same checks
+    // itself and drops the ones still waiting (batalkanCekTinggal).
     void TinggalkanText1();
     void TinggalkanText2();
     void TinggalkanText3();
+    void batalkanCekTinggal() { ++m_cekTinggal; }
+    // SIMPAN's checks of the three boxes before anything is written; false
+    // when one refused (it has said why).
+    bool isianSah();
 
     // Whether some account would still grant right 16 if the row with id
     // `kecuali` (none: no row) were gone and an account with `hakBaru` (none:
@@ -132,6 +140,8 @@ private:
     std::optional<QString> hnama;
     std::optional<QString> hpassword;
     QString hakses;
+    Keadaan m_keadaan = Keadaan::TelusurAwal;
+    quint64 m_cekTinggal = 0; // leave checks waiting from before count no more once this changes
     app::CaptionMarquee *m_marquee = nullptr;
 };
 

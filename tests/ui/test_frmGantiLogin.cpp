@@ -90,6 +90,9 @@ void ketik(QWidget *w, const QString &teks)
     }
 }
 
+// How a test reaches SIMPAN.
+enum Cara { KlikCepat, TabEnter, Insert };
+
 void lepasFokus()
 {
     if (QWidget *f = QApplication::focusWidget())
@@ -589,18 +592,122 @@ private slots:
         QCOMPARE(w->Text1->text(), kNamaA); // the first row shows after a save
     }
 
-    // The repeat box is checked only when it loses the focus: a save that
-    // never passed through it stores Text2 as typed.
-    void saveTakesThePasswordFromText2()
+    // SIMPAN compares the repeat itself, however it is reached: a quick
+    // click (press and release in one go, before the leave check of the box
+    // just left has run), Tab and Enter typed at once, Insert with no control
+    // focused (no leave check at all), or a save after retyping only Text2.
+    void saveChecksTheRepeat_data()
     {
+        QTest::addColumn<bool>("ubah"); // the edit state, else a new account
+        QTest::addColumn<QString>("sandi");
+        QTest::addColumn<QString>("cek"); // null: Text3 as the state left it
+        QTest::addColumn<int>("cara");
+        const QString lain = QStringLiteral("sandi0001");
+        const QString beda = QStringLiteral("sandi0XYZ");
+        for (bool ubah : {false, true}) {
+            const char *k = ubah ? "edit" : "new";
+            QTest::addRow("%s, quick click", k) << ubah << lain << beda << int(KlikCepat);
+            QTest::addRow("%s, Tab and Enter", k) << ubah << lain << beda << int(TabEnter);
+            QTest::addRow("%s, Insert", k) << ubah << lain << beda << int(Insert);
+            QTest::addRow("%s, case only", k) << ubah << lain << QStringLiteral("Sandi0001") << int(KlikCepat);
+            QTest::addRow("%s, agreeing, quick click", k) << ubah << lain << lain << int(KlikCepat);
+            QTest::addRow("%s, agreeing, Tab and Enter", k) << ubah << lain << lain << int(TabEnter);
+        }
+        QTest::newRow("edit, only Text2 retyped") << true << lain << QString() << int(KlikCepat);
+    }
+    void saveChecksTheRepeat()
+    {
+        QFETCH(bool, ubah);
+        QFETCH(QString, sandi);
+        QFETCH(QString, cek);
+        QFETCH(int, cara);
         akun(kNamaA, kSandi, kSemua);
         frmGantiLogin *w = buka();
         QVERIFY(w);
-        w->UBAH->click();
-        w->Text2->setText(QStringLiteral("lain56789"));
+        if (ubah) {
+            w->UBAH->click();
+        } else {
+            w->BARU->click();
+            w->Text1->setText(kNamaB);
+        }
+        const Keadaan keadaan = w->keadaan();
+        const QList<QVariantList> sebelum = baris();
+        w->Text2->setText(sandi);
+        if (!cek.isNull())
+            w->Text3->setText(cek);
+        // The focus leaves the box typed last.
+        QLineEdit *terakhir = cek.isNull() ? w->Text2 : w->Text3;
+        terakhir->setFocus();
+        QCOMPARE(QApplication::focusWidget(), terakhir);
+
+        switch (cara) {
+        case KlikCepat:
+            QTest::mouseClick(w->SIMPAN, Qt::LeftButton);
+            break;
+        case TabEnter:
+            QTest::keyClick(terakhir, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->SIMPAN);
+            QTest::keyClick(w->SIMPAN, Qt::Key_Return);
+            break;
+        case Insert:
+            lepasFokus();
+            QTest::keyClick(w, Qt::Key_Insert);
+            break;
+        }
+        QCoreApplication::processEvents(); // a leave check still waiting
+
+        if (cek == sandi) {
+            QVERIFY(fake->messages.isEmpty());
+            QCOMPARE(baris().size(), sebelum.size() + (ubah ? 0 : 1));
+            QCOMPARE(baris().last().at(2).toString(), kode(sandi));
+            QCOMPARE(w->keadaan(), Keadaan::Telusur);
+            return;
+        }
+        QCOMPARE(fake->messages.size(), 1); // once, whichever check saw it first
+        QCOMPARE(fake->last().text, QStringLiteral("Password dan Cek Password tidak sama"));
+        QCOMPARE(fake->last().title, QStringLiteral("Memasukan data"));
+        QCOMPARE(fake->last().icon, ui::Icon::Critical);
+        QCOMPARE(baris(), sebelum);
+        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(w->Text3->text(), QString());
+        QCOMPARE(w->keadaan(), keadaan);
+        QCOMPARE(w->Text1->text(), ubah ? kNamaA : kNamaB);
+    }
+
+    // Names that differ only in letter case are two accounts: their codes
+    // differ, so the table's case-blind key does not take them for one.
+    void namesDifferingInCaseAreTwoAccounts()
+    {
+        const QString besar = QStringLiteral("Admin2024");
+        const QString kecil = QStringLiteral("admin2024");
+        frmGantiLogin *w = buka();
+        QVERIFY(w);
+        isi(w, besar, kSandi, kSandi);
+        w->SIMPAN->click();
+        w->BARU->click();
+        isi(w, kecil, QStringLiteral("lain56789"), QStringLiteral("lain56789"));
         w->SIMPAN->click();
         QVERIFY(fake->messages.isEmpty());
-        QCOMPARE(baris().at(0).at(2).toString(), kode(QStringLiteral("lain56789")));
+        const QList<QVariantList> r = baris();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0).at(1).toString(), kode(besar));
+        QCOMPARE(r.at(1).at(1).toString(), kode(kecil));
+        QVERIFY(kode(besar) != kode(kecil));
+
+        // Each signs in with its own password only.
+        auto *login = qobject_cast<access::frmLogin *>(
+            app::WindowRegistry::instance().tampilkan(QStringLiteral("frmLogin")));
+        QVERIFY(login);
+        login->txtUserName->setText(kecil);
+        login->txtPassword->setText(kSandi);
+        login->cmdOK->click();
+        QCOMPARE(fake->last().text, QStringLiteral("Password salah"));
+        hapusTertunda();
+        login = qobject_cast<access::frmLogin *>(app::WindowRegistry::instance().tampilkan(QStringLiteral("frmLogin")));
+        login->txtUserName->setText(kecil);
+        login->txtPassword->setText(QStringLiteral("lain56789"));
+        login->cmdOK->click();
+        QCOMPARE(fake->messages.size(), 1); // signed in: no "Password salah"
     }
 
     void duplicateNameIsRefused()
@@ -1289,11 +1396,12 @@ private slots:
         periksaKeadaan(w, Keadaan::Ubah);
         QCOMPARE(QApplication::focusWidget(), w->Text2);
         lepasFokus();
-        kunci(Qt::Key_F1); // BARU is "BATAL": nothing
+        kunci(Qt::Key_F1); // BARU cancels here: nothing
         periksaKeadaan(w, Keadaan::Ubah);
         kunci(Qt::Key_Home); // the navigation is disabled
         QCOMPARE(w->Text1->text(), kNamaC);
         w->Text2->setText(QStringLiteral("kunci1234"));
+        w->Text3->setText(QStringLiteral("kunci1234"));
         kunci(Qt::Key_Insert); // save
         periksaKeadaan(w, Keadaan::Telusur);
         QCOMPARE(baris().at(2).at(2).toString(), kode(QStringLiteral("kunci1234")));
@@ -1346,6 +1454,30 @@ private slots:
         QTest::keyClick(w, Qt::Key_Escape);
         periksaKeadaan(w, Keadaan::TabelKosong);
         periksaTampil(w, QString(), QString(), QStringLiteral("00000000000000010"));
+    }
+
+    // BARU and F1 act on the window's state, not on what the captions read:
+    // a platform that assigns access keys itself rewrites them.
+    void captionsDoNotDecideTheState()
+    {
+        akun(kNamaA, kSandi, kSemua);
+        frmGantiLogin *w = buka();
+        QVERIFY(w);
+        w->UBAH->click();
+        w->Text2->setText(QStringLiteral("baru12345"));
+        w->BARU->setText(QStringLiteral("B&ATAL"));
+        lepasFokus();
+        QTest::keyClick(w, Qt::Key_F1); // BARU cancels in this state: F1 does nothing
+        QCOMPARE(w->keadaan(), Keadaan::Ubah);
+        QCOMPARE(w->Text2->text(), QStringLiteral("baru12345"));
+        w->BARU->click();
+        QCOMPARE(w->keadaan(), Keadaan::Telusur);
+        QCOMPARE(w->Text2->text(), kSandi);
+
+        w->BARU->setText(QStringLiteral("BA&RU"));
+        lepasFokus();
+        QTest::keyClick(w, Qt::Key_F1);
+        periksaKeadaan(w, Keadaan::LoginBaru);
     }
 
     void accessKeys()
