@@ -6,24 +6,41 @@
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace access {
-
-bool settingBoleh(int jumlahAkun, const std::optional<QString> &hakMasukTerakhir)
-{
-    if (jumlahAkun == 0)
-        return true;
-    return hakMasukTerakhir && hakDiberikan(*hakMasukTerakhir, HakTambahUser);
+namespace {
+const QString kEditor = QStringLiteral("frmGantiLogin");
 }
 
-QString pesanSettingDitolak()
+void tambahAkun(RingkasanAkun &akun, const QString &hakses)
 {
+    ++akun.jumlah;
+    if (hakDiberikan(hakses, HakTambahUser))
+        ++akun.pengelola;
+}
+
+bool settingBoleh(const RingkasanAkun &akun, const std::optional<QString> &hakMasukTerakhir)
+{
+    if (akun.jumlah == 0)
+        return true;
+    if (!hakMasukTerakhir)
+        return false;
+    return akun.pengelola == 0 || hakDiberikan(*hakMasukTerakhir, HakTambahUser);
+}
+
+QString pesanSettingDitolak(const RingkasanAkun &akun)
+{
+    if (akun.pengelola == 0)
+        return QStringLiteral("Belum ada user yang mempunyai hak \"P.\u00a0Tambah\u00a0User\".\n"
+                              "Silakan login dahulu (File > Login) dengan user mana saja, lalu berikan hak itu "
+                              "kepada paling sedikit satu user.");
     return QStringLiteral("Setting hanya dapat dibuka oleh user yang mempunyai hak \"P.\u00a0Tambah\u00a0User\".\n"
                           "Silakan login dahulu (File > Login) dengan user tersebut.");
 }
 
-std::optional<int> hitungAkun(QString *pesanGagal)
+std::optional<RingkasanAkun> bacaAkun(QString *pesanGagal)
 {
     QString pesan;
     std::unique_ptr<data::Koneksi> cn = data::BukaKoneksi(&pesan);
@@ -33,33 +50,46 @@ std::optional<int> hitungAkun(QString *pesanGagal)
         return std::nullopt;
     }
     QSqlQuery q;
-    if (!cn->select(q, data::Perintah(QStringLiteral("select count(*) from login"))) || !q.next()) {
+    if (!cn->select(q, data::Perintah(QStringLiteral("select HakAkses from login")))) {
         if (pesanGagal)
             *pesanGagal = data::pesanGagalBuka(cn->path(), cn->lastError().description);
         return std::nullopt;
     }
-    return q.value(0).toInt();
+    RingkasanAkun akun;
+    while (q.next())
+        tambahAkun(akun, q.value(0).isNull() ? QString() : q.value(0).toString());
+    if (q.lastError().isValid()) {
+        if (pesanGagal)
+            *pesanGagal = data::pesanGagalBuka(cn->path(), q.lastError().text());
+        return std::nullopt;
+    }
+    return akun;
 }
 
 void bukaSetting()
 {
-    const QString nama = QStringLiteral("frmGantiLogin");
     app::WindowRegistry &r = app::WindowRegistry::instance();
-    if (r.jendela(nama)) {
-        r.tampilkan(nama);
+    if (r.jendela(kEditor)) {
+        r.tampilkan(kEditor);
         return;
     }
     QString pesan;
-    const std::optional<int> jumlah = hitungAkun(&pesan);
-    if (!jumlah) {
+    const std::optional<RingkasanAkun> akun = bacaAkun(&pesan);
+    if (!akun) {
         ui::laporGagalBuka(nullptr, pesan);
         return;
     }
-    if (!settingBoleh(*jumlah, hakAksesMasukTerakhir())) {
-        ui::message(nullptr, pesanSettingDitolak(), QStringLiteral("Setting"), ui::Icon::Information);
+    if (!settingBoleh(*akun, hakAksesMasukTerakhir())) {
+        ui::message(nullptr, pesanSettingDitolak(*akun), QStringLiteral("Setting"), ui::Icon::Information);
         return;
     }
-    r.tampilkan(nama);
+    r.tampilkan(kEditor);
+}
+
+void tutupEditorAkun()
+{
+    if (ui::Form *w = app::WindowRegistry::instance().jendela(kEditor))
+        w->close();
 }
 
 } // namespace access

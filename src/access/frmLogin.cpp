@@ -1,5 +1,6 @@
 #include "access/frmLogin.h"
 
+#include "access/GerbangSetting.h"
 #include "access/HakAkses.h"
 #include "access/Sandi.h"
 #include "app/MDIFrmMain.h"
@@ -145,6 +146,18 @@ void frmLogin::kosongkanIsian()
 {
     txtUserName->clear();
     txtPassword->clear();
+    aktifkanLagi();
+}
+
+void frmLogin::aktifkanLagi()
+{
+    // Closing a message box lets the window manager activate another window
+    // (often the main window, as this one is a tool window); the next keys
+    // belong in the user-name box all the same.
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
     ui::pindahFokus(txtUserName);
 }
 
@@ -169,13 +182,17 @@ void frmLogin::cmdOK_Click()
     hnama = SandikanLogin(snama);
 
     // Every attempt reads the accounts afresh over a connection of its own.
+    // A file that cannot be read keeps the window open with what was typed.
     std::unique_ptr<data::Koneksi> baru = bukaKoneksi();
-    if (!baru)
+    if (!baru) {
+        aktifkanLagi();
         return;
+    }
     rs.close();
     cn = std::move(baru);
     if (!rs.open(*cn, data::Perintah(QStringLiteral("select * from login")), &data::tabel::Login())) {
         ui::laporGagalBaca(this, cn->path(), rs.lastError());
+        aktifkanLagi();
         return;
     }
 
@@ -192,6 +209,11 @@ void frmLogin::cmdOK_Click()
     if (cocok) {
         hakses = rs.text(3); // a Null rights string grants nothing
         jalankanProgressBar();
+        // An account for whom Setting stays closed ends an open account
+        // editor before its rights take effect; what the editor showed
+        // unsaved is dropped.
+        if (!settingBoleh(ringkasAkun(), hakses))
+            tutupEditorAkun();
         TerapkanHakAkses();
     } else {
         ui::message(this, QStringLiteral("Password salah"), QString(), ui::Icon::None);
@@ -199,6 +221,14 @@ void frmLogin::cmdOK_Click()
     // Closing (not hiding first) lets the program end when this was its last
     // window.
     close();
+}
+
+RingkasanAkun frmLogin::ringkasAkun()
+{
+    RingkasanAkun akun;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        tambahAkun(akun, rs.text(3));
+    return akun;
 }
 
 void frmLogin::jalankanProgressBar()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/GerbangSetting.h"
 #include "data/Koneksi.h"
 #include "data/Recordset.h"
 #include "ui/Form.h"
@@ -51,7 +52,12 @@ protected:
 
 private:
     void kosongkanIsian();
+    // After a refusal that keeps the window open: the window active again,
+    // the focus in the user-name box.
+    void aktifkanLagi();
     void jalankanProgressBar();
+    // The accounts the last attempt read, for the gate of Setting.
+    RingkasanAkun ringkasAkun();
 
     std::unique_ptr<data::Koneksi> cn; // before rs: it must outlive it
     data::Recordset rs;

@@ -1525,25 +1525,30 @@ private slots:
     void gateDecision_data()
     {
         QTest::addColumn<int>("akun");
+        QTest::addColumn<int>("pengelola"); // accounts granting right 16
         QTest::addColumn<bool>("masuk");
         QTest::addColumn<QString>("pola");
         QTest::addColumn<bool>("buka");
-        QTest::newRow("empty table, nobody signed in") << 0 << false << QString() << true;
-        QTest::newRow("empty table, signed in without 16") << 0 << true << kTanpa16 << true;
-        QTest::newRow("accounts, nobody signed in") << 2 << false << QString() << false;
-        QTest::newRow("accounts, signed in without 16") << 2 << true << kTanpa16 << false;
-        QTest::newRow("accounts, signed in with 16") << 1 << true << QStringLiteral("0000000000000001") << true;
-        QTest::newRow("accounts, empty rights string") << 1 << true << QString() << false;
+        QTest::newRow("empty table, nobody signed in") << 0 << 0 << false << QString() << true;
+        QTest::newRow("empty table, signed in without 16") << 0 << 0 << true << kTanpa16 << true;
+        QTest::newRow("accounts, nobody signed in") << 2 << 1 << false << QString() << false;
+        QTest::newRow("accounts, signed in without 16") << 2 << 1 << true << kTanpa16 << false;
+        QTest::newRow("accounts, signed in with 16") << 1 << 1 << true << QStringLiteral("0000000000000001") << true;
+        QTest::newRow("accounts, empty rights string") << 1 << 1 << true << QString() << false;
+        QTest::newRow("none grants 16, nobody signed in") << 2 << 0 << false << QString() << false;
+        QTest::newRow("none grants 16, signed in without 16") << 2 << 0 << true << kTanpa16 << true;
+        QTest::newRow("none grants 16, empty rights string") << 2 << 0 << true << QString() << true;
     }
     void gateDecision()
     {
         QFETCH(int, akun);
+        QFETCH(int, pengelola);
         QFETCH(bool, masuk);
         QFETCH(QString, pola);
         QFETCH(bool, buka);
         const std::optional<QString> hakses = masuk ? std::optional<QString>(pola.isEmpty() ? QString() : hak(pola))
                                                     : std::nullopt;
-        QCOMPARE(access::settingBoleh(akun, hakses), buka);
+        QCOMPARE(access::settingBoleh(access::RingkasanAkun{akun, pengelola}, hakses), buka);
     }
 
     void gateOfTheSettingMenu()
@@ -1574,7 +1579,7 @@ private slots:
         setting->trigger();
         QVERIFY(!terbuka());
         QCOMPARE(fake->messages.size(), 1);
-        QCOMPARE(fake->last().text, access::pesanSettingDitolak());
+        QCOMPARE(fake->last().text, access::pesanSettingDitolak(access::RingkasanAkun{1, 1}));
         QCOMPARE(fake->last().icon, ui::Icon::Information);
         QVERIFY(setting->isEnabled());
 
@@ -1598,6 +1603,121 @@ private slots:
         setting->trigger();
         QVERIFY(terbuka());
         QCOMPARE(fake->messages.size(), 2);
+        delete main;
+    }
+
+    // A file whose accounts all lack right 16 locks nobody out: after any
+    // sign-in Setting opens, and the first save must give the right to
+    // someone. From then on a sign-in without it ends the editor.
+    void olderFileWithoutRight16()
+    {
+        akun(kNamaA, kSandi, kTanpa16);
+        akun(kNamaB, kSandi, QStringLiteral("1"));
+        QPointer<app::MDIFrmMain> main = new app::MDIFrmMain;
+        QAction *setting = main->findChild<QAction *>(QStringLiteral("mnSetting"));
+        auto masuk = [&](const QString &nama) {
+            main->findChild<QAction *>(QStringLiteral("mnLogin"))->trigger();
+            auto *login =
+                qobject_cast<access::frmLogin *>(app::WindowRegistry::instance().jendela(QStringLiteral("frmLogin")));
+            QVERIFY(login);
+            login->txtUserName->setText(nama);
+            login->txtPassword->setText(kSandi);
+            login->cmdOK->click();
+            hapusTertunda();
+        };
+
+        // Nobody signed in: a notice that says a sign-in is needed.
+        setting->trigger();
+        QVERIFY(!terbuka());
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->last().text, access::pesanSettingDitolak(access::RingkasanAkun{2, 0}));
+        QVERIFY(fake->last().text.contains(QStringLiteral("user mana saja")));
+
+        // Any sign-in opens it.
+        masuk(kNamaB);
+        QCOMPARE(fake->messages.size(), 1);
+        setting->trigger();
+        frmGantiLogin *w = terbuka();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        periksaKeadaan(w, Keadaan::TelusurAwal);
+
+        // A save that still leaves nobody with right 16 is refused.
+        w->UBAH->click();
+        w->SIMPAN->click();
+        QCOMPARE(fake->messages.size(), 2);
+        QVERIFY(fake->last().text.startsWith(QStringLiteral("Data tidak disimpan.")));
+        QCOMPARE(baris().at(0).at(3).toString(), hak(kTanpa16));
+        periksaKeadaan(w, Keadaan::Ubah);
+        w->check(16)->setChecked(true);
+        w->SIMPAN->click();
+        QCOMPARE(fake->messages.size(), 2);
+        QCOMPARE(baris().at(0).at(3).toString(), hak(kSemua));
+
+        // Now a sign-in without it ends the editor, and Setting stays closed.
+        w->BARU->click();
+        w->Text1->setText(kNamaC);
+        QPointer<frmGantiLogin> guard(w);
+        masuk(kNamaB);
+        QVERIFY(!guard);
+        QCOMPARE(db->count(QStringLiteral("login")), 2);
+        setting->trigger();
+        QVERIFY(!terbuka());
+        QCOMPARE(fake->messages.size(), 3);
+        QCOMPARE(fake->last().text, access::pesanSettingDitolak(access::RingkasanAkun{2, 1}));
+        delete main;
+    }
+
+    // A successful sign-in for whom Setting would stay closed ends an open
+    // editor, whatever it showed unsaved; one for whom it would open leaves
+    // the editor as it was.
+    void signInEndsTheEditor_data()
+    {
+        QTest::addColumn<QString>("hakMasuk");
+        QTest::addColumn<QString>("hakLain");
+        QTest::addColumn<bool>("tutup");
+        QTest::newRow("without 16, another grants it") << kTanpa16 << kSemua << true;
+        QTest::newRow("with 16") << kSemua << kTanpa16 << false;
+        QTest::newRow("without 16, nobody grants it") << kTanpa16 << kTanpa16 << false;
+    }
+    void signInEndsTheEditor()
+    {
+        QFETCH(QString, hakMasuk);
+        QFETCH(QString, hakLain);
+        QFETCH(bool, tutup);
+        akun(kNamaA, kSandi, hakLain);
+        akun(kNamaB, kSandi, hakMasuk);
+        QPointer<app::MDIFrmMain> main = new app::MDIFrmMain;
+        frmGantiLogin *w = buka();
+        QVERIFY(w);
+        QPointer<frmGantiLogin> guard(w);
+        w->BARU->click();
+        isi(w, kNamaC, kSandi, kSandi);
+        w->check(16)->setChecked(true);
+
+        auto *login =
+            qobject_cast<access::frmLogin *>(app::WindowRegistry::instance().tampilkan(QStringLiteral("frmLogin")));
+        QVERIFY(login);
+        bool terbukaSaatHak = false; // the editor, when the first gated menu item changes
+        connect(main->mnDtPegawai(), &QAction::changed, this, [&] { terbukaSaatHak = guard && guard->isVisible(); });
+        login->txtUserName->setText(kNamaB);
+        login->txtPassword->setText(kSandi);
+        login->cmdOK->click();
+        hapusTertunda();
+        QVERIFY(fake->messages.isEmpty());
+        QVERIFY(main->mnDtPegawai()->isEnabled()); // the rights were applied
+
+        QCOMPARE(!guard, tutup);
+        QCOMPARE(db->count(QStringLiteral("login")), 2); // nothing of the editor's was written
+        if (tutup) {
+            QVERIFY(!terbukaSaatHak); // closed before the rights changed
+            // Setting is closed to this account now.
+            main->findChild<QAction *>(QStringLiteral("mnSetting"))->trigger();
+            QVERIFY(!terbuka());
+        } else {
+            periksaKeadaan(w, Keadaan::LoginBaru);
+            QCOMPARE(w->Text1->text(), kNamaC);
+        }
         delete main;
     }
 

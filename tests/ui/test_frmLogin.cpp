@@ -54,6 +54,24 @@ QString kebalikan(const QString &pola)
     return r;
 }
 
+// Records every box like the fake and, as a window manager may do when a
+// message box closes, activates another window meanwhile.
+class DialogsAlihkanAktif : public ui::FakeDialogs
+{
+public:
+    QPointer<QWidget> aktifkan;
+    ui::Answer message(QWidget *parent, const ui::Message &m) override
+    {
+        const ui::Answer a = FakeDialogs::message(parent, m);
+        if (aktifkan) {
+            aktifkan->activateWindow();
+            if (!QTest::qWaitForWindowActive(aktifkan))
+                qWarning("the other window did not become active");
+        }
+        return a;
+    }
+};
+
 } // namespace
 
 class TestFrmLogin : public QObject
@@ -339,6 +357,45 @@ private slots:
         QCOMPARE(fake->last().icon, ui::Icon::Critical);
         QCOMPARE(fake->last().buttons, ui::Buttons::Ok);
         verifyRefused(w);
+    }
+
+    // After a refusal that keeps it open the window is active again with the
+    // focus in the user-name box, wherever the closing message box left the
+    // activation, so the next keys land there.
+    void refusalGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<bool>("tanpaFile");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("length") << kNama.left(8) << false << QStringLiteral("Akses Anda Ditolak");
+        QTest::newRow("no such name") << QStringLiteral("andisanto") << false
+                                      << QStringLiteral("Data Nama User Tidak Ada");
+        QTest::newRow("database missing") << kNama << true << QString();
+    }
+    void refusalGivesTheFocusBack()
+    {
+        QFETCH(QString, nama);
+        QFETCH(bool, tanpaFile);
+        QFETCH(QString, pesan);
+        akun(kNama, kSandi, hak(QStringLiteral("11111111")));
+        fake.reset();
+        auto *dialogs = new DialogsAlihkanAktif;
+        fake.reset(dialogs);
+        main->show();
+        QPointer<frmLogin> w = buka();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtPassword->setFocus();
+        dialogs->aktifkan = main;
+        if (tanpaFile)
+            QVERIFY(QFile::remove(db->path()));
+        masuk(w, nama, kSandi);
+        QCOMPARE(fake->messages.size(), 1);
+        if (!pesan.isEmpty())
+            QCOMPARE(fake->last().text, pesan);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->txtUserName);
+        QCOMPARE(w->txtUserName->text(), tanpaFile ? nama : QString()); // a failed read keeps what was typed
     }
 
     void nameWithoutAccount_data()
