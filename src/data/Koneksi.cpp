@@ -1,6 +1,7 @@
 #include "data/Koneksi.h"
 
 #include "data/Lokasi.h"
+#include "data/SistemBerkas.h"
 #include "data/Tabel.h"
 #include "data/TitikPeriksa.h"
 
@@ -154,6 +155,16 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
         return fail(QCoreApplication::translate("Koneksi", "File tidak ditemukan."));
     if (!info.isFile())
         return fail(QCoreApplication::translate("Koneksi", "Bukan sebuah file."));
+    // The log's shared memory works only among programs of one computer: a
+    // file in a network folder is not opened at all.
+    const QString jaringan = namaSistemBerkasJaringan(jenisSistemBerkas(info.absoluteFilePath()));
+    if (!jaringan.isEmpty())
+        return fail(QCoreApplication::translate("Koneksi",
+                                                "File ini terletak di folder jaringan (%1). Gaji.mdb hanya dapat "
+                                                "dipakai dari disk komputer yang menjalankan program ini: salin "
+                                                "folder program beserta Gaji.mdb ke disk komputer ini, lalu jalankan "
+                                                "program dari sana.")
+                        .arg(jaringan));
 
     const QString name = QStringLiteral("gaji-%1").arg(++g_counter);
     std::unique_ptr<Koneksi> cn(new Koneksi(name, path));

@@ -5,6 +5,7 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ModelKueri.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Perintah.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Recordset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SistemBerkas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitikPeriksa.cpp
 )
