@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -588,6 +589,24 @@ private slots:
             periksaKondisi(w.get(), sebelum);
             QCOMPARE(isiEntry(w.get()), diketik);
         }
+    }
+
+    // Text pasted into the boxes is stored on one line.
+    void pastedTextIsStoredOnOneLine()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QString(), QString());
+        for (const auto &[kotak, teks] : {std::pair{w->txtNoInduk, QStringLiteral("PN1\nX")},
+                                          std::pair{w->txtNama, QStringLiteral("Budi\r\nSantoso\t")}}) {
+            QApplication::clipboard()->setText(teks);
+            kotak->setFocus();
+            QTest::keyClick(kotak, Qt::Key_V, Qt::ControlModifier);
+        }
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(barisPegawai(*db, QStringLiteral("where Nama like 'Budi%' and NoInduk like 'PN1%'")).value(0).mid(0, 2),
+                 (QStringList{"PN1 X", "Budi Santoso "}));
     }
 
     // Simpan with the number box holding fewer than twelve characters saves.
