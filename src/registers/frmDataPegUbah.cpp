@@ -313,7 +313,7 @@ void frmDataPeg::cmdubah_Click()
     QVariantList nilai;
     for (const QString &s : isiUbah())
         nilai << s;
-    nilai.last() = *tanggal;
+    nilai.last() = *tanggal; // TglMasuk, the last of the eight
     const data::DbError e = cn->execute(data::ubah(t.nama, t.kolom.mid(1), nilai, QStringLiteral("NoInduk"), nomor));
     if (!e.ok()) {
         laporGagal(e);
