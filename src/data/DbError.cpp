@@ -1,16 +1,65 @@
 #include "data/DbError.h"
 
+#include "data/Lokasi.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
+#include <QStringList>
 
 namespace data {
 
-QString sebabIndonesia(const QString &sebab)
+namespace {
+
+const char *const kDikunci = "database is locked";
+
+// Failures that come from the file system refusing a write: the file itself,
+// or the log and journal files SQLite makes beside it.
+bool gagalMenulis(const QString &sebab)
 {
+    for (const char *t : {"attempt to write a readonly database", "disk I/O error", "unable to open database file"})
+        if (sebab.contains(QLatin1String(t), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString denganAsli(const QString &indonesia, const QString &sebab)
+{
+    return QStringLiteral("%1 (%2)").arg(indonesia, sebab);
+}
+
+} // namespace
+
+QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapatDitulis, bool folderDapatDitulis)
+{
+    const QFileInfo info(path);
+    const QString nama = path.isEmpty() ? QString::fromLatin1(kNamaDatabase) : info.fileName();
+
+    if (sebab.contains(QLatin1String(kDikunci), Qt::CaseInsensitive))
+        return denganAsli(QStringLiteral("%1 sedang dipakai oleh program lain. Tutup program lain yang memakai %1, "
+                                         "lalu coba lagi.")
+                              .arg(nama),
+                          sebab);
+
+    if (!path.isEmpty() && gagalMenulis(sebab) && !(fileDapatDitulis && folderDapatDitulis)) {
+        QStringList bagian;
+        if (!fileDapatDitulis)
+            bagian << QStringLiteral("%1 hanya dapat dibaca: program tidak diizinkan menulis ke file ini, jadi "
+                                     "perubahan tidak dapat disimpan.")
+                          .arg(nama);
+        if (!folderDapatDitulis)
+            bagian << QStringLiteral("Folder %1 tidak dapat menampung file log database di samping %2 (%2-wal, "
+                                     "%2-shm atau %2-journal): program tidak diizinkan menulis di folder itu. "
+                                     "Izinkan program menulis di folder itu, atau pindahkan %2 ke folder yang "
+                                     "dapat ditulisi.")
+                          .arg(QDir::toNativeSeparators(info.absolutePath()), nama);
+        return denganAsli(bagian.join(QLatin1Char('\n')), sebab);
+    }
+
     static const struct {
         const char *inggris;
         const char *indonesia;
     } kamus[] = {
-        {"database is locked", "Database sedang dikunci oleh program lain."},
         {"database table is locked", "Tabel sedang dikunci oleh program lain."},
         {"database or disk is full", "Disk penuh: data tidak dapat disimpan."},
         {"file is not a database", "File ini bukan database Gaji."},
@@ -25,13 +74,24 @@ QString sebabIndonesia(const QString &sebab)
     };
     for (const auto &k : kamus)
         if (sebab.contains(QLatin1String(k.inggris), Qt::CaseInsensitive))
-            return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.indonesia), sebab);
+            return denganAsli(QString::fromUtf8(k.indonesia), sebab);
     return sebab;
+}
+
+QString sebabIndonesia(const QString &sebab, const QString &path)
+{
+    // Only a failure to write asks the file system why; a file that is not
+    // there (moved away while a window was open) is left to the plain text.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !gagalMenulis(sebab) || !info.exists())
+        return sebabIndonesia(sebab, path, true, true);
+    return sebabIndonesia(sebab, path, info.isWritable(), QFileInfo(info.absolutePath()).isWritable());
 }
 
 QString DbError::pesan() const
 {
-    return sebabIndonesia(description);
+    // Every window works on the one file in the program folder.
+    return sebabIndonesia(description, databasePath());
 }
 
 DbError DbError::from(const QSqlError &e, const QString &cadangan)

@@ -16,7 +16,8 @@ struct DbError {
 
     bool ok() const { return kind == Kind::None; }
     // What a user is told: the description in the program's language where it
-    // is one of the failures a user meets, the original beside it.
+    // is one of the failures a user meets, the original beside it; a failure
+    // to write to Gaji.mdb names what stands in the way (sebabIndonesia).
     QString pesan() const;
     bool isKeyViolation() const { return kind == Kind::KeyViolation; }
 
@@ -30,6 +31,15 @@ struct DbError {
 // SQLite's own words for the failures a user meets (a locked or full file, a
 // file that is not a database, ...) told in the program's language, followed by
 // the original in brackets; any other text as it is.
-QString sebabIndonesia(const QString &sebab);
+//
+// Given `path`, the database file the failure concerns, a failure to write to
+// it or to open it is told by what stands in the way: a file the program may
+// read but not write (read-only, or made unchangeable), or a folder that
+// cannot hold the log files SQLite keeps beside the file.
+QString sebabIndonesia(const QString &sebab, const QString &path = QString());
+
+// The same, told for a file and a folder whose permission to write is given
+// (sebabIndonesia above looks at the file system).
+QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapatDitulis, bool folderDapatDitulis);
 
 } // namespace data

@@ -22,7 +22,7 @@ bool g_pakaiWal = true;
 
 QString pesanGagalBuka(const QString &path, const QString &sebab)
 {
-    return QCoreApplication::translate("Koneksi", "Database tidak dapat dibuka:\n%1\n\n%2").arg(path, sebabIndonesia(sebab));
+    return QCoreApplication::translate("Koneksi", "Database tidak dapat dibuka:\n%1\n\n%2").arg(path, sebabIndonesia(sebab, path));
 }
 
 Koneksi::Koneksi(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}

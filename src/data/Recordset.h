@@ -25,7 +25,8 @@ class Koneksi;
 // there; moving on an empty recordset does nothing.
 //
 // Fields are found by name without regard to case, so "Nilai_Gaji" reads the
-// column Nilai_gaji. A field that holds Null reads as the empty text.
+// column Nilai_gaji. A field that holds Null keeps it: value() gives a null
+// QVariant (isNull() tells), and only text() reads it as the empty text.
 class Recordset
 {
 public:
@@ -53,7 +54,6 @@ public:
     int fieldCount() const { return m_fields.size(); }
     QString fieldName(int i) const { return m_fields.value(i); }
     int fieldIndex(const QString &name) const; // -1 when there is no such field
-    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
 
     // The current row's value; an invalid QVariant without a current row or
     // field. A pending change (addNew / setValue) is what reads back.
@@ -80,7 +80,6 @@ public:
     // then becomes a pending change). Returns false without a current row.
     bool setValue(int i, const QVariant &v);
     bool setValue(const QString &name, const QVariant &v) { return setValue(fieldIndex(name), v); }
-    bool isEditing() const { return m_editing.has_value(); }
     bool isAdding() const { return m_editing.has_value() && m_editing->isNew; }
     // Writes the pending row to the table. On refusal the change stays pending.
     bool update();

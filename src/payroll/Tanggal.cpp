@@ -151,29 +151,6 @@ struct Bagian {
     bool angka = false; // digits, or else a word (a month's name)
 };
 
-// The order of the day, month and year fields in the locale's short date
-// format, as a text of three letters out of "dMy".
-QString urutanRegional(const QLocale &loc)
-{
-    QString urutan;
-    const QString f = loc.dateFormat(QLocale::ShortFormat);
-    bool kutip = false;
-    for (int i = 0; i < f.size(); ++i) {
-        const QChar c = f.at(i);
-        if (c == QLatin1Char('\'')) {
-            kutip = !kutip;
-            continue;
-        }
-        if (kutip)
-            continue;
-        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !urutan.contains(c))
-            urutan += c;
-    }
-    if (urutan.size() != 3)
-        urutan = QStringLiteral("dMy");
-    return urutan;
-}
-
 bool pemisahSah(QChar c, const QString &regional)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(',')
@@ -275,6 +252,64 @@ std::optional<QDate> menurut(const QList<Bagian> &p, const QString &urutan, cons
     return tanggal(h, b, t, hariIni);
 }
 
+// ISO 8601: a four-digit year, the month and the day, joined by "-"
+// (2004-06-18; a month or day of one digit is taken too). Read before any
+// regional form, so that it names one day whatever the setting.
+std::optional<QDate> menurutIso(const QString &teks)
+{
+    const QStringList p = bersihkan(teks).split(QLatin1Char('-'));
+    auto angka = [](const QString &s, int dari, int sampai) {
+        if (s.size() < dari || s.size() > sampai)
+            return false;
+        for (const QChar c : s)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if (p.size() != 3 || !angka(p.at(0), 4, 4) || !angka(p.at(1), 1, 2) || !angka(p.at(2), 1, 2))
+        return std::nullopt;
+    const QDate d(p.at(0).toInt(), p.at(1).toInt(), p.at(2).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+// Three fields of which one (`kata`) is a month's name: of the two numbers a
+// long one is the year; otherwise the regional order of day and year decides.
+std::optional<QDate> denganNamaBulan(const QList<Bagian> &p, int kata, const QString &regional,
+                                     const QDate &hariIni)
+{
+    const int bulan = bulanDariNama(p.at(kata).teks, QLocale());
+    if (bulan == 0)
+        return std::nullopt;
+    QStringList angka;
+    for (int i = 0; i < 3; ++i) {
+        if (i != kata)
+            angka << p.at(i).teks;
+    }
+    QString h = angka.at(0), t = angka.at(1);
+    if (h.size() > 2 && t.size() <= 2)
+        std::swap(h, t);
+    else if (h.size() <= 2 && t.size() <= 2 && regional.indexOf(QLatin1Char('y')) < regional.indexOf(QLatin1Char('d')))
+        std::swap(h, t);
+    return tanggal(h, QString::number(bulan), t, hariIni);
+}
+
+// The field that holds a month's name: its index, -1 when all three are
+// numbers, -2 when more than one is a word.
+int medanKata(const QList<Bagian> &p)
+{
+    int kata = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (!p.at(i).angka) {
+            if (kata >= 0)
+                return -2;
+            kata = i;
+        }
+    }
+    return kata;
+}
+
 } // namespace
 
 QString pemisahTanggal(const QLocale &locale)
@@ -332,8 +367,40 @@ QString formatTanggalMasuk(const QLocale &locale)
 
 QString TulisTanggalMasuk(const QDate &tanggal)
 {
-    const QLocale loc;
-    return loc.toString(tanggal, formatTanggalMasuk(loc));
+    return tanggal.toString(Qt::ISODate);
+}
+
+QString TampilTanggalMasuk(const QDate &tanggal, const QLocale &locale)
+{
+    return locale.toString(tanggal, formatTanggalMasuk(locale));
+}
+
+QString TampilTanggalTersimpan(const QString &tersimpan, const QDate &hariIni)
+{
+    if (const auto d = BacaTanggalMasuk(tersimpan, hariIni))
+        return TampilTanggalMasuk(*d);
+    return tersimpan;
+}
+
+QString urutanTanggal(const QLocale &loc)
+{
+    QString urutan;
+    const QString f = loc.dateFormat(QLocale::ShortFormat);
+    bool kutip = false;
+    for (int i = 0; i < f.size(); ++i) {
+        const QChar c = f.at(i);
+        if (c == QLatin1Char('\'')) {
+            kutip = !kutip;
+            continue;
+        }
+        if (kutip)
+            continue;
+        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !urutan.contains(c))
+            urutan += c;
+    }
+    if (urutan.size() != 3)
+        urutan = QStringLiteral("dMy");
+    return urutan;
 }
 
 int tahunPenuh(int duaDigit, const QDate &hariIni)
@@ -357,42 +424,22 @@ std::optional<QDate> BacaTanggalGaji(const QString &teks, const QDate &hariIni)
 
 std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
 {
-    // The regional short form first, exactly as the locale writes it.
+    // ISO first: the register's own form names one day everywhere.
+    if (const auto d = menurutIso(teks))
+        return d;
+    // Then the regional short form, exactly as the locale writes it.
     if (const auto d = menurutFormat(teks, QLocale(), hariIni))
         return d;
     const auto p = potong(bersihkan(teks));
     if (!p)
         return std::nullopt;
-    const QString regional = urutanRegional(QLocale());
+    const QString regional = urutanTanggal(QLocale());
 
-    int kata = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (!p->at(i).angka) {
-            if (kata >= 0)
-                return std::nullopt;
-            kata = i;
-        }
-    }
-
-    if (kata >= 0) {
-        // A month's name: of the two numbers, a long one is the year;
-        // otherwise the regional order of day and year decides.
-        const int bulan = bulanDariNama(p->at(kata).teks, QLocale());
-        if (bulan == 0)
-            return std::nullopt;
-        QStringList angka;
-        for (int i = 0; i < 3; ++i) {
-            if (i != kata)
-                angka << p->at(i).teks;
-        }
-        QString h = angka.at(0), t = angka.at(1);
-        if (h.size() > 2 && t.size() <= 2)
-            std::swap(h, t);
-        else if (h.size() <= 2 && t.size() <= 2
-                 && regional.indexOf(QLatin1Char('y')) < regional.indexOf(QLatin1Char('d')))
-            std::swap(h, t);
-        return tanggal(h, QString::number(bulan), t, hariIni);
-    }
+    const int kata = medanKata(*p);
+    if (kata == -2)
+        return std::nullopt;
+    if (kata >= 0)
+        return denganNamaBulan(*p, kata, regional, hariIni);
 
     if (p->at(0).teks.size() == 4)
         return menurut(*p, QStringLiteral("yMd"), hariIni);
@@ -402,6 +449,38 @@ std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
         if (const auto d = menurut(*p, urutan, hariIni))
             return d;
     }
+    return std::nullopt;
+}
+
+std::optional<QDate> BacaTanggalKetikan(const QString &teks, const QDate &hariIni)
+{
+    if (const auto d = menurutIso(teks))
+        return d;
+    if (const auto d = menurutFormat(teks, QLocale(), hariIni))
+        return d;
+    const auto p = potong(bersihkan(teks));
+    if (!p)
+        return std::nullopt;
+    const QString regional = urutanTanggal(QLocale());
+
+    const int kata = medanKata(*p);
+    if (kata == -2)
+        return std::nullopt;
+    if (kata >= 0)
+        return denganNamaBulan(*p, kata, regional, hariIni);
+    // Year first is never read another way; otherwise only the regional
+    // order counts, where BacaTanggalMasuk would try the others as well.
+    if (p->at(0).teks.size() == 4)
+        return menurut(*p, QStringLiteral("yMd"), hariIni);
+    return menurut(*p, regional, hariIni);
+}
+
+std::optional<QString> TanggalMasukKetikan(const QString &teks, const QDate &hariIni)
+{
+    if (teks.trimmed().isEmpty())
+        return QString();
+    if (const auto d = BacaTanggalKetikan(teks, hariIni))
+        return TulisTanggalMasuk(*d);
     return std::nullopt;
 }
 

@@ -182,12 +182,12 @@ QString frmLapGaji::nilai(const QComboBox *combo)
 
 void frmLapGaji::cariNama(const QComboBox *combo, QLineEdit *nama)
 {
-    // Every failure is ignored: a failed search leaves the data control where
-    // it stood, and the name of that row (if any) is shown.
+    // No message is shown. The name box shows the name of the row found, and
+    // is emptied when no payroll row has the number (or the search failed):
+    // it never keeps a name beside a number it does not belong to.
     TableCursor &rs = Ado_Permintaan->recordset();
-    rs.findFromFirst(QStringLiteral("NoInduk=") + data::teksBerkutip(combo->currentText()));
-    if (rs.hasCurrent())
-        nama->setText(rs.text(QStringLiteral("NamaPegawai")));
+    const bool ketemu = rs.findFromFirst(QStringLiteral("NoInduk=") + data::teksBerkutip(combo->currentText()));
+    nama->setText(ketemu && rs.hasCurrent() ? rs.text(QStringLiteral("NamaPegawai")) : QString());
 }
 
 void frmLapGaji::DataCombo1_Change()

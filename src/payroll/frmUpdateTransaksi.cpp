@@ -269,6 +269,9 @@ void frmUpdateTransaksi::cbtnProses_Click()
     if (rs.eof())
         return; // no payroll row of that number: nothing changes
 
+    // The box then holds the number of the row shown ("P0%" becomes the
+    // P0001 whose sums are on screen), so that Hapus deletes that number.
+    txtNoInduk->setText(rs.text(kKolomNomor));
     // Each of the three sums runs the total rule; the stored total comes last.
     // A column without a value gives the empty text.
     txtJumlahGaji->setText(rs.text(QStringLiteral("Jumlah_Gaji")));
@@ -304,10 +307,11 @@ void frmUpdateTransaksi::cmdbaru_Click()
     if (!cn)
         return;
 
-    // A search whose rows the grid has not all fetched keeps a read open on
-    // the connection, which could hold a view of the table older than another
-    // window's last change and make the delete fail: the grid lets go of it
-    // and reads its search again afterwards.
+    // The grid reads over a connection of its own, so a search whose rows it
+    // has not all fetched holds back neither this delete nor the window's
+    // view of the table. It lets go of its rows and its read before the
+    // delete and lists its search again after it, so that it shows the table
+    // as the delete left it.
     m_pencarian->clearRows();
     // Exactly the rows of this number: compared whole, never as a pattern.
     const data::DbError e = cn->execute(data::hapus(data::tabel::GajiPegawai().nama, kKolomNomor, nomor));

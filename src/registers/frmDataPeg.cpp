@@ -128,7 +128,8 @@ void frmDataPeg::bangunEntry(QWidget *tab)
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setFont(huruf());
     DTPicker1->setCalendarPopup(true);
-    // Shown as it will be stored.
+    // Shown as the update tab shows a stored date: the regional short form
+    // with the year in full (the stored text is the ISO form).
     DTPicker1->setDisplayFormat(payroll::formatTanggalMasuk());
     DTPicker1->setDate(tanggalAwal());
     letakkanBerbayang(DTPicker1, kKiriKotak, barisKe(6), 1800);

@@ -103,8 +103,8 @@ public:
 
     // The state of the entry tab as its buttons show it.
     Kondisi kondisi() const;
-    // The entry date as it is stored: the picker's date in the regional
-    // short-date form, without a time.
+    // The entry date as it is stored: the picker's date in ISO form
+    // (yyyy-MM-dd), the same day under every regional setting.
     QString tanggalMasuk() const;
     // The update tab's eight boxes, in column order (Nama to TglMasuk).
     QStringList isiUbah() const;

@@ -3,7 +3,9 @@
 // employee picked by number, changed or deleted).
 #include "registers/frmDataPeg.h"
 
+#include "app/Jam.h"
 #include "data/Tabel.h"
+#include "payroll/Tanggal.h"
 #include "registers/TataDataPeg.h"
 #include "ui/Kunci.h"
 #include "ui/Dialogs.h"
@@ -54,6 +56,22 @@ QPushButton *tombolGambar(QWidget *parent, const char *nama, const QString &arti
     b->setAccessibleName(arti);
     b->setAutoDefault(true);
     return b;
+}
+
+// The notice for an entry date that reads as no date: the text as typed,
+// and the form the box takes, in the regional order and as ISO.
+QString pesanTanggalSalah(const QString &teks)
+{
+    QStringList urutan;
+    for (const QChar c : payroll::urutanTanggal())
+        urutan << (c == QLatin1Char('d') ? QStringLiteral("hari")
+                   : c == QLatin1Char('M') ? QStringLiteral("bulan")
+                                           : QStringLiteral("tahun"));
+    const QDate contoh(2004, 6, 18);
+    return QStringLiteral("Tanggal masuk \"%1\" tidak dapat dibaca sebagai tanggal.\n"
+                          "Tulis tanggal sebagai %2, misalnya %3, atau sebagai tahun-bulan-hari, misalnya %4.")
+        .arg(teks, urutan.join(payroll::pemisahTanggal()), payroll::TampilTanggalMasuk(contoh),
+             payroll::TulisTanggalMasuk(contoh));
 }
 
 } // namespace
@@ -260,7 +278,9 @@ void frmDataPeg::CK_Click()
     Combo2->setEditText(rs.text(QStringLiteral("JKelamin")));
     Combo3->setEditText(rs.text(QStringLiteral("Status")));
     Text6->setText(rs.text(QStringLiteral("Anak")));
-    Text5->setText(rs.text(QStringLiteral("TglMasuk")));
+    // The date as the clerk reads and types dates; a stored text that reads
+    // as no date shows as it stands.
+    Text5->setText(payroll::TampilTanggalTersimpan(rs.text(QStringLiteral("TglMasuk")), app::hariIni()));
     m_nomorDimuat = nomor;
     m_adaDimuat = true;
 }
@@ -281,10 +301,19 @@ void frmDataPeg::cmdubah_Click()
                     ui::Icon::Information);
         return;
     }
+    // The date is stored in ISO form; a text that reads as no date is
+    // refused before anything is written.
+    const std::optional<QString> tanggal = payroll::TanggalMasukKetikan(Text5->text(), app::hariIni());
+    if (!tanggal) {
+        ui::message(this, pesanTanggalSalah(Text5->text()), kPerhatian, ui::Icon::Exclamation);
+        Text5->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const data::TableLayout &t = data::tabel::DataPegawai();
     QVariantList nilai;
     for (const QString &s : isiUbah())
         nilai << s;
+    nilai.last() = *tanggal; // TglMasuk, the last of the eight
     const data::DbError e = cn->execute(data::ubah(t.nama, t.kolom.mid(1), nilai, QStringLiteral("NoInduk"), nomor));
     if (!e.ok()) {
         laporGagal(e);

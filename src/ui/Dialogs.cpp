@@ -1,11 +1,38 @@
 #include "ui/Dialogs.h"
 
-#include <QCoreApplication>
+#include "ui/SatuBaris.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
+
+// The width a box needs to show its whole title. The window manager draws
+// the title in a font of its own, commonly bold and larger than the
+// program's, between the window's icon and its buttons; Qt's own allowance for
+// them is too small for the program's title in a box with a short text.
+int lebarJudul(const QWidget *box, const QString &judul)
+{
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 1.25);
+    const QFontMetrics fm(f);
+    // The icon at the left and up to three buttons at the right, each about
+    // a line high and a little more, and the margins.
+    const int lebar = fm.horizontalAdvance(judul) + 6 * fm.height();
+    const QScreen *layar = box->screen();
+    return layar ? std::min(lebar, layar->availableGeometry().width() * 9 / 10) : lebar;
+}
 
 class RealDialogs : public Dialogs
 {
@@ -39,6 +66,10 @@ public:
             box.setEscapeButton(QMessageBox::No);
             break;
         }
+        // The box is at least as wide as its whole title needs.
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addItem(new QSpacerItem(lebarJudul(&box, m.title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         switch (box.exec()) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;
@@ -49,9 +80,15 @@ public:
 
     QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-        return ok ? text : QString();
+        QInputDialog box(parent);
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setInputMode(QInputDialog::TextInput);
+        box.setTextValue(defaultText);
+        // Its box is a one-line box like every other.
+        for (QLineEdit *e : box.findChildren<QLineEdit *>())
+            aturSatuBaris(e);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };
 

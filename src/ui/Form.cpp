@@ -2,6 +2,7 @@
 
 #include "data/Koneksi.h"
 #include "ui/Dialogs.h"
+#include "ui/SatuBaris.h"
 #include "ui/Twips.h"
 
 #include <QEvent>
@@ -67,6 +68,8 @@ void Form::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (!m_sudahTampil) {
         m_sudahTampil = true;
+        // Every one-line box of the window holds one line, pasted text included.
+        aturSatuBarisSemua(this);
         if (m_tengahSaatTampil)
             centerOnScreen();
     }

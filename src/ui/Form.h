@@ -15,7 +15,8 @@ namespace ui {
 
 // A window of the program: a top-level window of its own, never a child in
 // the main window. An owner keeps it above that window. Closing it destroys
-// it, so the next opening loads it afresh.
+// it, so the next opening loads it afresh. Its one-line boxes hold one line
+// (ui/SatuBaris), whatever is pasted into them.
 class Form : public QWidget
 {
     Q_OBJECT

@@ -413,6 +413,81 @@ private slots:
                                              + gagal.mid(0, 20).join(QStringLiteral(", "))));
     }
 
+    // A date typed into the employee register is read in the clerk's
+    // regional order (any separators, a two- or four-digit year, a month's
+    // name) or year first, and stored in ISO form; another order, or a text
+    // that names no day, is refused; an empty box stores the empty text.
+    void tanggalMasukKetikan_data()
+    {
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("tersimpan"); // null: refused
+        const QString mei6 = QStringLiteral("2011-05-06");
+        QTest::newRow("id short form") << "id_ID" << "06/05/2011" << mei6;
+        QTest::newRow("id two-digit year") << "id_ID" << "6/5/11" << mei6;
+        QTest::newRow("id other separators") << "id_ID" << " 6.5.2011 " << mei6;
+        QTest::newRow("id month's name") << "id_ID" << "6 Mei 2011" << mei6;
+        QTest::newRow("id ISO") << "id_ID" << "2011-05-06" << mei6;
+        QTest::newRow("id year first, slashes") << "id_ID" << "2011/5/6" << mei6;
+        QTest::newRow("id month first refused") << "id_ID" << "05/13/2011" << QString();
+        QTest::newRow("en_US month first") << "en_US" << "05/06/2011" << mei6;
+        QTest::newRow("en_US day first refused") << "en_US" << "13/05/2011" << QString();
+        QTest::newRow("en_US month's name") << "en_US" << "June 5, 2011" << "2011-06-05";
+        QTest::newRow("en_US century") << "en_US" << "1/1/47" << "1947-01-01";
+        QTest::newRow("de short") << "de_DE" << "6.5.11" << mei6;
+        QTest::newRow("ja year first") << "ja_JP" << "2011/05/06" << mei6;
+        QTest::newRow("C short form") << "C" << "6 May 2011" << mei6;
+        QTest::newRow("empty") << "id_ID" << "" << "";
+        QTest::newRow("blanks only") << "id_ID" << "   " << "";
+        QTest::newRow("31 February") << "id_ID" << "31/02/2011" << QString();
+        QTest::newRow("month 13") << "id_ID" << "13/13/2011" << QString();
+        QTest::newRow("ISO 30 February") << "id_ID" << "2011-02-30" << QString();
+        QTest::newRow("words") << "id_ID" << "kemarin" << QString();
+        QTest::newRow("with a time") << "id_ID" << "06/05/2011 10:00" << QString();
+        QTest::newRow("two fields") << "id_ID" << "06/05" << QString();
+    }
+    void tanggalMasukKetikan()
+    {
+        QFETCH(QString, lokal);
+        QFETCH(QString, teks);
+        QFETCH(QString, tersimpan);
+        QLocale::setDefault(::lokal(lokal));
+        const std::optional<QString> t = TanggalMasukKetikan(teks, QDate(2026, 1, 1));
+        QCOMPARE(t.has_value(), !tersimpan.isNull());
+        if (t)
+            QCOMPARE(*t, tersimpan);
+    }
+
+    // In every locale: the stored ISO text reads back as its day, both by the
+    // payroll and by the register, and what the register shows of a date
+    // (the regional form with a four-digit year) is read back when typed.
+    void theStoredAndTheShownFormReadBackEverywhere()
+    {
+        QStringList gagal;
+        const QList<QLocale> semua =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(semua.size() > 300);
+        for (const QLocale &loc : semua) {
+            QLocale::setDefault(loc);
+            for (const QDate d : {QDate(1985, 3, 1), QDate(2011, 5, 6), QDate(1999, 12, 31), QDate(2010, 1, 12)}) {
+                const QString iso = TulisTanggalMasuk(d);
+                const QString tampil = TampilTanggalMasuk(d);
+                if (iso != d.toString(QStringLiteral("yyyy-MM-dd")))
+                    gagal << QStringLiteral("%1 writes \"%2\"").arg(loc.name(), iso);
+                if (BacaTanggalMasuk(iso, QDate(2026, 12, 12)).value_or(QDate()) != d)
+                    gagal << QStringLiteral("%1 payroll \"%2\"").arg(loc.name(), iso);
+                if (BacaTanggalKetikan(iso, QDate(2026, 12, 12)).value_or(QDate()) != d)
+                    gagal << QStringLiteral("%1 typed \"%2\"").arg(loc.name(), iso);
+                if (BacaTanggalKetikan(tampil, QDate(2026, 12, 12)).value_or(QDate()) != d)
+                    gagal << QStringLiteral("%1 shown \"%2\"").arg(loc.name(), tampil);
+                if (TampilTanggalTersimpan(iso, QDate(2026, 12, 12)) != tampil)
+                    gagal << QStringLiteral("%1 shows \"%2\"").arg(loc.name(), TampilTanggalTersimpan(iso, QDate(2026, 12, 12)));
+            }
+        }
+        QVERIFY2(gagal.isEmpty(), qPrintable(QString::number(gagal.size()) + QStringLiteral(" failed: ")
+                                             + gagal.mid(0, 20).join(QStringLiteral(", "))));
+    }
+
     void registerFormRoundTrips_data()
     {
         QTest::addColumn<QString>("lokal");

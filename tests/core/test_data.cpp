@@ -88,9 +88,58 @@ private slots:
         QString why;
         auto cn = BukaKoneksi(&why);
         QVERIFY(!cn);
-        QVERIFY2(why.contains(QStringLiteral("dikunci")), qPrintable(why));
+        // It says what to do about it.
+        QVERIFY2(why.contains(QStringLiteral("Tutup program lain yang memakai Gaji.mdb, lalu coba lagi.")),
+                 qPrintable(why));
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
         QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = NORMAL")));
+    }
+
+    // A failure to write, or to open, says what stands in the way: a file
+    // the program may read but not write, or a folder that cannot hold the
+    // log files beside it; a locked file says what to do. The original text
+    // stays beside the explanation.
+    void failuresSayWhatStandsInTheWay_data()
+    {
+        QTest::addColumn<QString>("sebab");
+        QTest::addColumn<bool>("fileBisa");
+        QTest::addColumn<bool>("folderBisa");
+        QTest::addColumn<QString>("awal");   // the text begins with this
+        QTest::addColumn<QString>("bukan");  // and does not hold this
+        const QString ro = QStringLiteral("attempt to write a readonly database");
+        const QString io = QStringLiteral("disk I/O error");
+        const QString hanyaBaca = QStringLiteral("Gaji.mdb hanya dapat dibaca: program tidak diizinkan menulis");
+        const QString folder = QStringLiteral("Folder ") + QDir::toNativeSeparators(QStringLiteral("/data/gaji"))
+                               + QStringLiteral(" tidak dapat menampung file log database di samping Gaji.mdb");
+        QTest::newRow("read-only file") << ro << false << true << hanyaBaca << "Folder";
+        QTest::newRow("unchangeable file, told as I/O") << io << false << true << hanyaBaca << "baca/tulis disk";
+        QTest::newRow("a real I/O error") << io << true << true << "Terjadi kesalahan baca/tulis disk." << "hanya dapat";
+        QTest::newRow("folder without the log") << ro << true << false << folder << "hanya dapat dibaca";
+        QTest::newRow("folder, the log not opened") << QStringLiteral("unable to open database file") << true << false
+                                                    << folder << "tidak dapat dibuka";
+        QTest::newRow("both") << ro << false << false << hanyaBaca << "baca/tulis";
+        QTest::newRow("read-only connection") << ro << true << true << "Database hanya dapat dibaca." << "Folder";
+        QTest::newRow("not a failure to write") << QStringLiteral("no such table: X") << false << false
+                                                << "Tabel tidak ada di database." << "Folder";
+        QTest::newRow("locked") << QStringLiteral("database is locked") << true << true
+                                << "Gaji.mdb sedang dipakai oleh program lain. Tutup program lain yang memakai "
+                                   "Gaji.mdb, lalu coba lagi."
+                                << "dikunci";
+    }
+    void failuresSayWhatStandsInTheWay()
+    {
+        QFETCH(QString, sebab);
+        QFETCH(bool, fileBisa);
+        QFETCH(bool, folderBisa);
+        QFETCH(QString, awal);
+        QFETCH(QString, bukan);
+        const QString path = QDir::toNativeSeparators(QStringLiteral("/data/gaji/Gaji.mdb"));
+        const QString t = sebabIndonesia(sebab, path, fileBisa, folderBisa);
+        QVERIFY2(t.startsWith(awal), qPrintable(t));
+        QVERIFY2(!t.contains(bukan), qPrintable(t));
+        QVERIFY2(t.endsWith(QStringLiteral("(") + sebab + QStringLiteral(")")), qPrintable(t));
+        if (QTest::currentDataTag() == QLatin1String("both"))
+            QVERIFY2(t.contains(QStringLiteral("\nFolder ")), qPrintable(t));
     }
 
     // Whatever a user types travels as a value: a quote is stored as typed and

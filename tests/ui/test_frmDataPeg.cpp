@@ -11,6 +11,7 @@
 #include "data/Koneksi.h"
 #include "data/Lokasi.h"
 #include "data/ModelKueri.h"
+#include "payroll/AturanGaji.h"
 #include "payroll/Tanggal.h"
 #include "registers/frmDataPeg.h"
 #include "ui/Dialogs.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -555,7 +557,7 @@ private slots:
             QList<QStringList> diharapkan = semula;
             if (jalan != QLatin1String("cancel"))
                 diharapkan << QStringList{nomor,  nama,   "Kepala Seksi", "12", "Islam", "Perempuan",
-                                          "Kawin", "2", "18/06/2004"};
+                                          "Kawin", "2", "2004-06-18"};
             QCOMPARE(barisPegawai(*db), diharapkan);
             periksaKondisi(w.get(), Kondisi::RecordKosong);
             QCOMPARE(isiEntry(w.get()), (QStringList{"", "", "", "", "", "", "Kawin", "0"}));
@@ -589,6 +591,24 @@ private slots:
         }
     }
 
+    // Text pasted into the boxes is stored on one line.
+    void pastedTextIsStoredOnOneLine()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QString(), QString());
+        for (const auto &[kotak, teks] : {std::pair{w->txtNoInduk, QStringLiteral("PN1\nX")},
+                                          std::pair{w->txtNama, QStringLiteral("Budi\r\nSantoso\t")}}) {
+            QApplication::clipboard()->setText(teks);
+            kotak->setFocus();
+            QTest::keyClick(kotak, Qt::Key_V, Qt::ControlModifier);
+        }
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(barisPegawai(*db, QStringLiteral("where Nama like 'Budi%' and NoInduk like 'PN1%'")).value(0).mid(0, 2),
+                 (QStringList{"PN1 X", "Budi Santoso "}));
+    }
+
     // Simpan with the number box holding fewer than twelve characters saves.
     void saveDoesNotAskForTwelve()
     {
@@ -599,45 +619,200 @@ private slots:
         QCOMPARE(fake.messages.size(), 1);
         QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {"K1"}),
                  (QList<QStringList>{{"K1", "Pendek", "Kepala Seksi", "12", "Islam", "Perempuan", "Single", "0",
-                                      "18/06/2004"}}));
+                                      "2004-06-18"}}));
     }
 
-    // The entry date: the picker's date in the regional short form, the
-    // year in full, and read back by the payroll as the same date.
-    void storedDate_data()
+    // The entry date, written through either tab under one regional setting,
+    // is stored in ISO form and read by the payroll as the same day under
+    // every other. On the update tab the text is read in the clerk's
+    // regional order (or ISO); a text that reads as no date is refused before
+    // anything is written, and an empty box stays allowed.
+    void entryDates_data()
     {
-        QTest::addColumn<QLocale>("lokal");
-        QTest::addColumn<QDate>("tanggal");
-        QTest::addColumn<QString>("teks");
-        const QLocale us(QLocale::English, QLocale::UnitedStates);
-        const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
-        const QLocale de(QLocale::German, QLocale::Germany);
-        const QLocale id(QLocale::Indonesian, QLocale::Indonesia);
-        QTest::newRow("month first, untouched") << us << QDate() << "6/18/2004";
-        QTest::newRow("day first, untouched") << gb << QDate() << "18/06/2004";
-        QTest::newRow("month first, 5 June") << us << QDate(2004, 6, 5) << "6/5/2004";
-        QTest::newRow("day first, 5 June") << gb << QDate(2004, 6, 5) << "05/06/2004";
-        QTest::newRow("German") << de << QDate(1961, 1, 2) << "02.01.1961";
-        QTest::newRow("Indonesian, an early year") << id << QDate(1935, 12, 31) << "31/12/1935";
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("masukan"); // entry: the picked day (ISO), "" untouched; update: as typed
+        QTest::addColumn<QString>("tersimpan"); // null: refused
+        QTest::addColumn<QDate>("hari");        // invalid: no day
+
+        const QDate mei6(2011, 5, 6);
+        const QString iso = QStringLiteral("2011-05-06");
+        for (const char *l : {"id_ID", "en_US", "de_DE", "ar_EG"})
+            QTest::newRow(qPrintable(QStringLiteral("entry, %1, 6 May 2011").arg(QLatin1String(l))))
+                << l << "entry" << iso << iso << mei6;
+        QTest::newRow("entry, de_DE, untouched") << "de_DE" << "entry" << "" << "2004-06-18" << QDate(2004, 6, 18);
+
+        QTest::newRow("update, id_ID, day first") << "id_ID" << "update" << "06/05/2011" << iso << mei6;
+        QTest::newRow("update, id_ID, dashes, short year") << "id_ID" << "update" << "6-5-11" << iso << mei6;
+        QTest::newRow("update, id_ID, month's name") << "id_ID" << "update" << "6 Mei 2011" << iso << mei6;
+        QTest::newRow("update, id_ID, ISO with blanks") << "id_ID" << "update" << " 2011-05-06 " << iso << mei6;
+        QTest::newRow("update, en_US, month first") << "en_US" << "update" << "5/6/2011" << iso << mei6;
+        QTest::newRow("update, en_US, the same text as in id_ID")
+            << "en_US" << "update" << "06/05/2011" << "2011-06-05" << QDate(2011, 6, 5);
+        QTest::newRow("update, en_US, month's name") << "en_US" << "update" << "May 6, 2011" << iso << mei6;
+        QTest::newRow("update, de_DE, dots") << "de_DE" << "update" << "06.05.2011" << iso << mei6;
+        QTest::newRow("update, de_DE, short") << "de_DE" << "update" << "6.5.11" << iso << mei6;
+        QTest::newRow("update, ar_EG, Latin digits") << "ar_EG" << "update" << "6/5/2011" << iso << mei6;
+        const QLocale ar(QStringLiteral("ar_EG"));
+        QTest::newRow("update, ar_EG, as the box shows it")
+            << "ar_EG" << "update" << ar.toString(mei6, payroll::formatTanggalMasuk(ar)) << iso << mei6;
+        QTest::newRow("update, empty box") << "id_ID" << "update" << "" << "" << QDate();
+
+        for (const char *l : {"id_ID", "ar_EG"}) {
+            for (const char *t : {"31/02/2011", "13/13/2011", "kemarin"})
+                QTest::newRow(qPrintable(QStringLiteral("update, %1, refused: %2").arg(QLatin1String(l), QLatin1String(t))))
+                    << l << "update" << t << QString() << QDate();
+        }
+        QTest::newRow("update, en_US, refused: day first") << "en_US" << "update" << "13/05/2011" << QString() << QDate();
+        QTest::newRow("update, de_DE, refused: no 13th month") << "de_DE" << "update" << "2011-13-01" << QString()
+                                                                << QDate();
     }
-    void storedDate()
+    void entryDates()
     {
-        QFETCH(QLocale, lokal);
-        QFETCH(QDate, tanggal);
-        QFETCH(QString, teks);
-        QLocale::setDefault(lokal);
+        QFETCH(QString, lokal);
+        QFETCH(QString, tab);
+        QFETCH(QString, masukan);
+        QFETCH(QString, tersimpan);
+        QFETCH(QDate, hari);
+        QLocale::setDefault(QLocale(lokal));
         ui::FakeDialogs fake;
         QVERIFY(buka());
-        QCOMPARE(w->DTPicker1->text(), payroll::TulisTanggalMasuk(QDate(2004, 6, 18))); // shown as stored
-        if (tanggal.isValid())
-            w->DTPicker1->setDate(tanggal);
-        ketikEntry(QStringLiteral("T1"), QStringLiteral("Tanggal"));
-        w->cmdsimpan->click();
-        const auto rows = db->rows(QStringLiteral("select TglMasuk from DataPegawai where NoInduk = 'T1'"));
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.at(0).at(0).toString(), teks);
-        QCOMPARE(payroll::BacaTanggalMasuk(teks, QDate(2026, 1, 1)),
-                 std::optional<QDate>(tanggal.isValid() ? tanggal : QDate(2004, 6, 18)));
+
+        QString nomor;
+        if (tab == QLatin1String("entry")) {
+            nomor = QStringLiteral("T1");
+            if (!masukan.isEmpty())
+                w->DTPicker1->setDate(QDate::fromString(masukan, Qt::ISODate));
+            ketikEntry(nomor, QStringLiteral("Tanggal"));
+            w->cmdsimpan->click();
+            QCOMPARE(fake.messages.size(), 1); // the question only
+        } else {
+            nomor = kBudiSantoso.first();
+            pilihNomor(nomor);
+            w->Text5->setText(masukan);
+            const QStringList dikotak = w->isiUbah();
+            QTest::mouseClick(w->cmdubah, Qt::LeftButton);
+            if (tersimpan.isNull()) {
+                QCOMPARE(fake.messages.size(), 1);
+                const ui::Message m = fake.last();
+                QCOMPARE(m.title, kPerhatian);
+                QCOMPARE(int(m.icon), int(ui::Icon::Exclamation));
+                // It names the text and the form the box takes.
+                QVERIFY2(m.text.contains(QLatin1Char('"') + masukan + QLatin1Char('"')), qPrintable(m.text));
+                QVERIFY2(m.text.contains(payroll::TampilTanggalMasuk(QDate(2004, 6, 18))), qPrintable(m.text));
+                QVERIFY2(m.text.contains(QLatin1String("2004-06-18")), qPrintable(m.text));
+                // Nothing written, the boxes kept.
+                QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {nomor}).value(0), kBudiSantoso);
+                QCOMPARE(w->isiUbah(), dikotak);
+                QCOMPARE(fokus(), QStringLiteral("Text5"));
+                return;
+            }
+            QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.last().text));
+        }
+        const QStringList baris = barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {nomor}).value(0);
+        QCOMPARE(baris.value(8), tersimpan);
+
+        // The payroll reads the same day under every setting.
+        for (const char *pembaca : {"id_ID", "en_US", "de_DE", "ar_EG"}) {
+            QLocale::setDefault(QLocale(QLatin1String(pembaca)));
+            QCOMPARE(payroll::BacaTanggalMasuk(tersimpan, QDate(2026, 1, 1)).value_or(QDate()), hari);
+        }
+    }
+
+    // The long-service bonus of an employee entered under one setting and
+    // paid under another: 16 years to the month pays it, a month short does
+    // not, whichever of the two settings has the day first.
+    void bonusUnderAnotherSetting_data()
+    {
+        QTest::addColumn<QString>("penulis");
+        QTest::addColumn<QString>("pembaca");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QDate>("masuk");
+        QTest::addColumn<QString>("widuan");
+        const QDate mei6(2011, 5, 6), juni5(2011, 6, 5);
+        QTest::newRow("id_ID writes 6 May, en_US pays") << "id_ID" << "en_US" << "entry" << mei6 << "4500000";
+        QTest::newRow("en_US writes 5 June, id_ID pays") << "en_US" << "id_ID" << "entry" << juni5 << "0";
+        QTest::newRow("de_DE writes 6 May, ar_EG pays") << "de_DE" << "ar_EG" << "entry" << mei6 << "4500000";
+        QTest::newRow("ar_EG writes 5 June, en_US pays") << "ar_EG" << "en_US" << "entry" << juni5 << "0";
+        QTest::newRow("id_ID types 6 May, en_US pays") << "id_ID" << "en_US" << "update" << mei6 << "4500000";
+        QTest::newRow("en_US types 5 June, de_DE pays") << "en_US" << "de_DE" << "update" << juni5 << "0";
+    }
+    void bonusUnderAnotherSetting()
+    {
+        QFETCH(QString, penulis);
+        QFETCH(QString, pembaca);
+        QFETCH(QString, tab);
+        QFETCH(QDate, masuk);
+        QFETCH(QString, widuan);
+        QLocale::setDefault(QLocale(penulis));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        QString nomor = kBudiSantoso.first();
+        if (tab == QLatin1String("entry")) {
+            nomor = QStringLiteral("T1");
+            w->DTPicker1->setDate(masuk);
+            ketikEntry(nomor, QStringLiteral("Tanggal"));
+            w->cmdsimpan->click();
+        } else {
+            pilihNomor(nomor);
+            w->Text5->setText(payroll::TampilTanggalMasuk(masuk)); // typed as the clerk writes dates
+            QTest::mouseClick(w->cmdubah, Qt::LeftButton);
+        }
+        QCOMPARE(fake.messages.size(), tab == QLatin1String("entry") ? 1 : 0);
+        const QString tersimpan =
+            db->rows(QStringLiteral("select TglMasuk from DataPegawai where NoInduk = ?"), {nomor}).value(0).value(0).toString();
+
+        QLocale::setDefault(QLocale(pembaca));
+        const QDate gajian(2027, 5, 8);
+        const payroll::HasilWiduan h =
+            payroll::HitungWiduan(payroll::TulisTanggalGaji(gajian), tersimpan, QStringLiteral("1500000"), gajian);
+        QVERIFY(h.tanggalTerbaca);
+        QCOMPARE(h.widuan.value_or(QStringLiteral("none")), widuan);
+    }
+
+    // A pick shows the stored date as the clerk reads and types dates (rows
+    // written before in a regional form too), and Ubah straight after it
+    // stores that same day in ISO form; a stored text that reads as no date
+    // shows as it stands, and Ubah then asks for a date.
+    void pickShowsTheDateAsTheClerkTypesIt_data()
+    {
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<QString>("tersimpan");
+        QTest::addColumn<QString>("tampil");
+        QTest::addColumn<QString>("setelahUbah"); // null: refused
+        QTest::newRow("id_ID, ISO") << "id_ID" << "2011-05-06" << "06/05/2011" << "2011-05-06";
+        QTest::newRow("en_US, ISO") << "en_US" << "2011-05-06" << "5/6/2011" << "2011-05-06";
+        QTest::newRow("de_DE, ISO") << "de_DE" << "1961-01-02" << "02.01.1961" << "1961-01-02";
+        QTest::newRow("en_GB, an older row") << "en_GB" << "1/3/1999" << "01/03/1999" << "1999-03-01";
+        QTest::newRow("en_US, an older row") << "en_US" << "6/18/2004" << "6/18/2004" << "2004-06-18";
+        QTest::newRow("en_US, an older day-first row") << "en_US" << "18/06/2004" << "6/18/2004" << "2004-06-18";
+        QTest::newRow("id_ID, no date") << "id_ID" << "kemarin" << "kemarin" << QString();
+        QTest::newRow("id_ID, empty") << "id_ID" << "" << "" << "";
+    }
+    void pickShowsTheDateAsTheClerkTypesIt()
+    {
+        QFETCH(QString, lokal);
+        QFETCH(QString, tersimpan);
+        QFETCH(QString, tampil);
+        QFETCH(QString, setelahUbah);
+        QLocale::setDefault(QLocale(lokal));
+        const QString nomor = kBudiSantoso.first();
+        QVERIFY(db->exec(QStringLiteral("update DataPegawai set TglMasuk = ? where NoInduk = ?"), {tersimpan, nomor}));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        pilihNomor(nomor);
+        QCOMPARE(w->Text5->text(), tampil);
+        QTest::mouseClick(w->cmdubah, Qt::LeftButton);
+        const QString sekarang =
+            db->rows(QStringLiteral("select TglMasuk from DataPegawai where NoInduk = ?"), {nomor}).value(0).value(0).toString();
+        if (setelahUbah.isNull()) {
+            QCOMPARE(fake.messages.size(), 1);
+            QVERIFY2(fake.last().text.contains(QStringLiteral("\"kemarin\"")), qPrintable(fake.last().text));
+            QCOMPARE(sekarang, tersimpan);
+        } else {
+            QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.last().text));
+            QCOMPARE(sekarang, setelahUbah);
+        }
     }
 
     // ---- Browse tab --------------------------------------------------------------
@@ -842,6 +1017,7 @@ private slots:
             QVERIFY(fake.messages.isEmpty());
             QList<QStringList> diharapkan = semula;
             diharapkan[0] = QStringList{nomor} + baru; // an empty box writes the empty text
+            diharapkan[0].last() = QStringLiteral("2001-01-01"); // the date in ISO form
             QCOMPARE(barisPegawai(*db), diharapkan);
             QCOMPARE(w->isiUbah(), QStringList(8, QString()));
             QCOMPARE(w->CK->currentText(), nomor);

@@ -243,12 +243,14 @@ private slots:
         QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Sepuluh"));
         s.pick(s.w->DataCombo1, 5); // 2 again, its second entry
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
-        // Numbers that are not listed are not found either.
+        // Numbers that are not listed are not found either: no name stands
+        // beside them.
         s.w->DataCombo1->setEditText(QStringLiteral("11"));
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QString());
         QVERIFY(s.w->Ado_Permintaan->recordset().eof());
+        s.pick(s.w->DataCombo1, 0);
         s.w->DataCombo1->setEditText(QStringLiteral("4"));
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QString());
         QTest::mouseClick(s.w->Ado_Permintaan->firstButton(), Qt::LeftButton);
         QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Dua"));
 
@@ -355,9 +357,9 @@ private slots:
         QTest::keyClicks(s.w->DataCombo1->lineEdit(), QStringLiteral("0"));
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
         // A number no row holds: the data control stands past its last row,
-        // and the name box keeps its text.
+        // and the name box is emptied (no other employee's name beside it).
         QTest::keyClicks(s.w->DataCombo1->lineEdit(), QStringLiteral("0"));
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sepuluh"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QString());
         QVERIFY(s.w->Ado_Permintaan->recordset().eof());
         // Emptied, the box looks up the empty number, which one row holds.
         s.type(s.w->DataCombo1, QString());
@@ -366,8 +368,8 @@ private slots:
     }
 
     // A quote typed into a list is part of the number looked up: a number no
-    // row holds leaves the data control past its last row and the name as it
-    // was; a number that holds a quote is found.
+    // row holds leaves the data control past its last row and the name box
+    // empty; a number that holds a quote is found.
     void aNumberWithAQuoteIsLookedUpAsItStands()
     {
         Setup s(false);
@@ -376,7 +378,7 @@ private slots:
         s.pick(s.w->DataCombo1, 4); // 3: the fifth row
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tiga"));
         s.w->DataCombo1->lineEdit()->setText(QStringLiteral("'"));
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tiga"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QString());
         QVERIFY(s.w->Ado_Permintaan->recordset().eof());
         s.w->DataCombo2->lineEdit()->setText(QStringLiteral("O'Brien"));
         QCOMPARE(s.w->Txt_Nama2->text(), QString());

@@ -353,35 +353,63 @@ private slots:
 
     // ---- Proses and the total --------------------------------------------
 
+    // Proses shows the sums of the first row of the number and puts that
+    // row's number into the box, so that Hapus acts on the rows on screen.
     void prosesFillsFromTheFirstRow_data()
     {
         QTest::addColumn<QString>("nomor");
         QTest::addColumn<QStringList>("kotak");
+        QTest::addColumn<QString>("nomorSesudah");
         const QStringList sebelum{"1", "2", "3", "4"};
-        QTest::newRow("first of three rows") << "P001" << QStringList{"1860000", "5100000", "150000", "6810000"};
-        QTest::newRow("in another case") << "p001" << QStringList{"1860000", "5100000", "150000", "6810000"};
-        QTest::newRow("a quote in the number") << "O'Neil" << QStringList{"100", "200", "50", "250"};
+        QTest::newRow("first of three rows") << "P001" << QStringList{"1860000", "5100000", "150000", "6810000"} << "P001";
+        QTest::newRow("in another case") << "p001" << QStringList{"1860000", "5100000", "150000", "6810000"} << "P001";
+        QTest::newRow("a quote in the number") << "O'Neil" << QStringList{"100", "200", "50", "250"} << "O'Neil";
         // "_" and "%" match other numbers too; the number that is the text comes first.
-        QTest::newRow("an underscore is the number itself") << "P0_1" << QStringList{"1500000", "200000", "20000", "1680000"};
-        QTest::newRow("a percent sign is the number itself") << "P00%" << QStringList{"1200000", "300000", "30000", "1470000"};
+        QTest::newRow("an underscore is the number itself")
+            << "P0_1" << QStringList{"1500000", "200000", "20000", "1680000"} << "P0_1";
+        QTest::newRow("a percent sign is the number itself")
+            << "P00%" << QStringList{"1200000", "300000", "30000", "1470000"} << "P00%";
+        // A pattern that is no number: the first row it matches.
+        QTest::newRow("a pattern") << "P0%" << QStringList{"1860000", "5100000", "150000", "6810000"} << "P001";
+        QTest::newRow("a pattern of one character") << "P00_1" << QStringList{"1000000", "100000", "10000", "1090000"}
+                                                     << "P0011";
         // The box of a sum without value is emptied and the filling goes on;
         // the total ends as stored, whatever the rule gave.
-        QTest::newRow("a sum without value") << "P002" << QStringList{"500", "", "25", "999"};
-        QTest::newRow("part of a number") << "P00" << sebelum;
-        QTest::newRow("no such number") << "X9" << sebelum;
-        QTest::newRow("empty number") << "" << sebelum;
+        QTest::newRow("a sum without value") << "P002" << QStringList{"500", "", "25", "999"} << "P002";
+        QTest::newRow("part of a number") << "P00" << sebelum << "P00";
+        QTest::newRow("no such number") << "X9" << sebelum << "X9";
+        QTest::newRow("empty number") << "" << sebelum << "";
     }
     void prosesFillsFromTheFirstRow()
     {
         QFETCH(QString, nomor);
         QFETCH(QStringList, kotak);
+        QFETCH(QString, nomorSesudah);
         ui::FakeDialogs fake;
         QVERIFY(buka());
         isiKotak({"1", "2", "3", "4"});
         w->txtNoInduk->setText(nomor);
         w->cbtnProses->click();
         QCOMPARE(empatKotak(), kotak);
+        QCOMPARE(w->txtNoInduk->text(), nomorSesudah);
         QVERIFY(fake.messages.isEmpty());
+    }
+
+    // Hapus after Proses with a pattern deletes the rows whose sums were on
+    // screen, and nothing else.
+    void hapusAfterProsesWithAPattern()
+    {
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        QTest::keyClicks(w->txtNoInduk, QStringLiteral("P0%"));
+        w->cbtnProses->click();
+        QCOMPARE(empatKotak(), (QStringList{"1860000", "5100000", "150000", "6810000"}));
+        w->cmdbaru->click();
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.last().text));
+        QStringList sisa = semuaNomor();
+        for (int i = 0; i < 3; ++i)
+            sisa.removeOne(QStringLiteral("P001"));
+        QCOMPARE(nomorDiTabel(), sisa);
     }
 
     void totalRuleOnEveryChange()

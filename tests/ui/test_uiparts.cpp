@@ -3,11 +3,17 @@
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/Kunci.h"
+#include "ui/SatuBaris.h"
 #include "ui/Twips.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -32,6 +38,39 @@ struct Chain {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 };
+
+// A window with a one-line box of twelve characters at most, a list with
+// free typing and a date picker.
+struct Jendela {
+    ui::Form form;
+    QLineEdit *kotak = new QLineEdit(&form);
+    QComboBox *daftar = new QComboBox(&form);
+    QDateEdit *tanggal = new QDateEdit(QDate(2004, 6, 18), &form);
+
+    Jendela()
+    {
+        kotak->setMaxLength(12);
+        daftar->setEditable(true);
+        daftar->addItems({QStringLiteral("Islam"), QStringLiteral("Kristen")});
+        auto *l = new QVBoxLayout(&form);
+        l->addWidget(kotak);
+        l->addWidget(daftar);
+        l->addWidget(tanggal);
+    }
+    bool tampilkan()
+    {
+        form.show();
+        return QTest::qWaitForWindowActive(&form);
+    }
+};
+
+// Pastes `teks` into `box` at its cursor, as Ctrl+V does.
+void tempel(QLineEdit *box, const QString &teks)
+{
+    QApplication::clipboard()->setText(teks);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
 
 } // namespace
 
@@ -200,6 +239,117 @@ private slots:
         QCOMPARE(ui::inputBox(nullptr, QStringLiteral("Masukan Nama User"), QStringLiteral("Mencari data")), QStringLiteral("abc"));
         QCOMPARE(ui::inputBox(nullptr, QStringLiteral("again"), QString()), QString());
         QCOMPARE(fake.inputs.at(1).title, ui::applicationTitle());
+    }
+
+    // Text that reaches a window's one-line box, however it comes, is one
+    // line: line breaks and tabs become blanks.
+    void oneLineBoxes_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("diharapkan");
+        QTest::newRow("pasted line feed") << "tempel" << "PN1\nX" << "PN1 X";
+        QTest::newRow("pasted CR LF is one break") << "tempel" << "Budi\r\nSanto" << "Budi Santo";
+        QTest::newRow("pasted CR") << "tempel" << "A\rB" << "A B";
+        QTest::newRow("pasted tabs") << "tempel" << "A\tB\tC" << "A B C";
+        QTest::newRow("pasted line and paragraph separators") << "tempel" << QStringLiteral("A\u2028B\u2029C") << "A B C";
+        QTest::newRow("pasted cell with its line end") << "tempel" << "P0001\n" << "P0001 ";
+        QTest::newRow("pasted past the length") << "tempel" << "01/02/003/AB\nX" << "01/02/003/AB";
+        QTest::newRow("pasted into the list") << "daftar" << "Lain\nlain" << "Lain lain";
+        QTest::newRow("input method") << "metode" << "a\nb" << "a b";
+        QTest::newRow("set by the program") << "setText" << "a\tb" << "a b";
+        QTest::newRow("one line stays as it is") << "tempel" << "Budi Santoso" << "Budi Santoso";
+    }
+    void oneLineBoxes()
+    {
+        QFETCH(QString, cara);
+        QFETCH(QString, teks);
+        QFETCH(QString, diharapkan);
+        Jendela w;
+        QVERIFY(w.tampilkan());
+        if (cara == QLatin1String("tempel")) {
+            tempel(w.kotak, teks);
+            QCOMPARE(w.kotak->text(), diharapkan);
+            QCOMPARE(w.kotak->cursorPosition(), diharapkan.size());
+        } else if (cara == QLatin1String("daftar")) {
+            w.daftar->setEditText(QString());
+            tempel(w.daftar->lineEdit(), teks);
+            QCOMPARE(w.daftar->currentText(), diharapkan);
+        } else if (cara == QLatin1String("metode")) {
+            w.kotak->setFocus();
+            QInputMethodEvent e;
+            e.setCommitString(teks);
+            QApplication::sendEvent(w.kotak, &e);
+            QCOMPARE(w.kotak->text(), diharapkan);
+        } else {
+            w.kotak->setText(teks);
+            QCOMPARE(w.kotak->text(), diharapkan);
+        }
+    }
+
+    // Pasted into the middle of a box, the blanks stand where the breaks
+    // were and the caret after the pasted text; a box's own character filter
+    // and the date picker's reading are left as they are.
+    void oneLineBoxesKeepTheirOwnRules()
+    {
+        Jendela w;
+        auto *tanggalBox = w.tanggal->findChild<QLineEdit *>();
+        QVERIFY(tanggalBox);
+        const QValidator *milikTanggal = tanggalBox->validator();
+        ui::aturSaringAngka(w.kotak);
+        QVERIFY(w.tampilkan());
+        QCOMPARE(tanggalBox->validator(), milikTanggal);
+
+        QTest::keyClicks(w.kotak, QStringLiteral("1a9"));
+        QCOMPARE(w.kotak->text(), QStringLiteral("19"));
+        w.kotak->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("2\n3"));
+        w.kotak->paste(); // as the context menu's Paste does
+        QCOMPARE(w.kotak->text(), QStringLiteral("12 39"));
+        QCOMPARE(w.kotak->cursorPosition(), 4);
+        QTest::keyClicks(w.kotak, QStringLiteral("b4"));
+        QCOMPARE(w.kotak->text(), QStringLiteral("12 349"));
+
+        w.tanggal->setDate(QDate(2011, 5, 6));
+        QCOMPARE(w.tanggal->date(), QDate(2011, 5, 6));
+    }
+
+    // The real input box: what is pasted into it is one line too.
+    void inputBoxTakesOneLine()
+    {
+        QString dilihat;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            QVERIFY(d);
+            auto *box = d->findChild<QLineEdit *>();
+            QVERIFY(box);
+            tempel(box, QStringLiteral("budi\nsantoso"));
+            dilihat = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(ui::inputBox(nullptr, QStringLiteral("Masukan Nama User"), QStringLiteral("Mencari data")),
+                 QStringLiteral("budi santoso"));
+        QCOMPARE(dilihat, QStringLiteral("budi santoso"));
+    }
+
+    // A real message box with a short text is wide enough for its whole
+    // title as a window manager draws it: in a bold font a quarter larger
+    // than the program's, beside the window's icon and buttons.
+    void messageBoxIsWideEnoughForItsTitle()
+    {
+        int lebar = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            QVERIFY(d);
+            lebar = d->width();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        ui::message(nullptr, QStringLiteral("Kode anda benar"), QString(), ui::Icon::None);
+        QFont f = QApplication::font("QMdiSubWindowTitleBar");
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.25);
+        const QFontMetrics fm(f);
+        QVERIFY2(lebar >= fm.horizontalAdvance(ui::applicationTitle()) + 3 * fm.height(), qPrintable(QString::number(lebar)));
     }
 
     void twips()
