@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace data;
@@ -445,7 +446,7 @@ private slots:
     }
 
     // A window's commit never folds the write-ahead log back into the file:
-    // a thread of its own does, a moment later.
+    // a thread of its own does, and cuts the log to nothing.
     void theLogIsCheckpointedAwayFromTheWindows()
     {
         fixture::Database db;
@@ -454,17 +455,33 @@ private slots:
         QSqlQuery q(cn->db());
         QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint")) && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_size_limit")) && q.next());
+        QCOMPARE(q.value(0).toLongLong(), kLogBesar);
+        q = QSqlQuery();
         for (int i = 0; i < 50; ++i)
             QVERIFY(cn->execute(sisip(QStringLiteral("Wilayah"), {QStringLiteral("Kode_Wilayah"), QStringLiteral("Nama_Wilayah")},
                                       {QStringLiteral("K%1").arg(i), QStringLiteral("N")})).ok());
+        QVERIFY(QFileInfo(db.path() + QStringLiteral("-wal")).size() > 0);
         QVERIFY(tungguTitikPeriksa());
-        // Every frame of the log is in the file now.
-        const QList<QVariantList> c = db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
-        QCOMPARE(c.size(), 1);
-        QCOMPARE(c.first().at(0).toInt(), 0);
-        QVERIFY(c.first().at(1).toInt() > 0);
-        QCOMPARE(c.first().at(2).toInt(), c.first().at(1).toInt());
+        // Every frame of the log is in the file, and the log is empty.
+        QCOMPARE(QFileInfo(db.path() + QStringLiteral("-wal")).size(), 0);
         QCOMPARE(db.count(QStringLiteral("Wilayah")), 50);
+    }
+
+    // Writes of another program are folded back too, once they pause: the
+    // thread watches the log itself, not only this program's writes.
+    void anotherProgramsWritesAreFoldedBackAfterAPause()
+    {
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->modusWal());
+        QVERIFY(db.exec(QStringLiteral("pragma wal_autocheckpoint = 0")));
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(db.insert(QStringLiteral("Wilayah"), {QStringLiteral("L%1").arg(i), QStringLiteral("Lain")}));
+        const QString wal = db.path() + QStringLiteral("-wal");
+        QVERIFY(QFileInfo(wal).size() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(wal).size(), 0, 10000);
+        QCOMPARE(db.count(QStringLiteral("Wilayah")), 20);
     }
 };
 
