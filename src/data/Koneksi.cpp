@@ -133,11 +133,6 @@ bool bukaFile(const QString &name, const QString &absolutePath, QSqlError *error
     return false;
 }
 
-bool Koneksi::mulaiPotret()
-{
-    return m_wal && db().transaction();
-}
-
 std::unique_ptr<Koneksi> Koneksi::bukaPembaca() const
 {
     const QString name = QStringLiteral("gaji-%1").arg(++g_counter);
