@@ -33,6 +33,7 @@ bool Sqlite::muat()
     };
     return ambil(open_v2, "sqlite3_open_v2") && ambil(close, "sqlite3_close") && ambil(exec, "sqlite3_exec")
            && ambil(prepare_v2, "sqlite3_prepare_v2") && ambil(bind_text, "sqlite3_bind_text")
+           && ambil(bind_blob, "sqlite3_bind_blob") && ambil(bind_int64, "sqlite3_bind_int64")
            && ambil(bind_parameter_count, "sqlite3_bind_parameter_count") && ambil(step, "sqlite3_step")
            && ambil(reset, "sqlite3_reset") && ambil(finalize, "sqlite3_finalize")
            && ambil(column_count, "sqlite3_column_count") && ambil(column_text, "sqlite3_column_text")

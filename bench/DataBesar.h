@@ -46,6 +46,8 @@ struct Sqlite {
     int (*exec)(sqlite3 *, const char *, void *, void *, char **) = nullptr;
     int (*prepare_v2)(sqlite3 *, const char *, int, sqlite3_stmt **, const char **) = nullptr;
     int (*bind_text)(sqlite3_stmt *, int, const char *, int, void (*)(void *)) = nullptr;
+    int (*bind_blob)(sqlite3_stmt *, int, const void *, int, void (*)(void *)) = nullptr;
+    int (*bind_int64)(sqlite3_stmt *, int, long long) = nullptr;
     int (*bind_parameter_count)(sqlite3_stmt *) = nullptr;
     int (*step)(sqlite3_stmt *) = nullptr;
     int (*reset)(sqlite3_stmt *) = nullptr;
