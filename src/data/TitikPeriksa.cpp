@@ -162,38 +162,42 @@ private:
             // A pause in the writes: all of it back into the file, the log cut
             // to nothing. Should someone still read it, the next look tries
             // again.
-            const bool kosong = periksa(path, true);
+            const bool kosong = periksa(path, "TRUNCATE");
             l.jejak = lihatLog(path);
             l.diperiksa = l.jejak;
             return kosong;
         }
         if (j.ukuran > kLogBesar && j != l.diperiksa) {
-            // Writes go on and the log is long: fold back what no reader
-            // needs, so the next write starts the log over.
-            periksa(path, false);
+            // Writes go on and the log is long: all of it back into the file
+            // between two writes, so that the next write starts the log over
+            // (and cuts it back to kLogBesar). Should a write be under way,
+            // the next look (or the next write) tries again.
+            periksa(path, "RESTART");
             l.diperiksa = lihatLog(path);
         }
         return false;
     }
 
     // A connection of this thread's own, for this checkpoint only; it waits
-    // for no one. With `potong` the log is truncated as well, when no one
-    // reads or writes it. True when it was.
-    static bool periksa(const QString &path, bool potong)
+    // for no one. First what can be copied while others read and write
+    // (passive), then, in `cara` (RESTART or TRUNCATE), the rest while no one
+    // writes, and the log starts over (TRUNCATE: emptied) once no one reads
+    // it either. True when it has.
+    static bool periksa(const QString &path, const char *cara)
     {
         const QString nama = QStringLiteral("gaji-titik-periksa");
-        bool kosong = false;
+        bool selesai = false;
         if (bukaFile(nama, QFileInfo(path).absoluteFilePath(), nullptr, 0)) {
             QSqlDatabase d = QSqlDatabase::database(nama, false);
             QSqlQuery q(d);
             q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-            if (potong && q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && q.next())
-                kosong = q.value(0).toInt() == 0; // not busy: the log is empty
+            if (q.exec(QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(QLatin1String(cara))) && q.next())
+                selesai = q.value(0).toInt() == 0; // not busy
             q = QSqlQuery();
             d.close();
         }
         QSqlDatabase::removeDatabase(nama);
-        return kosong;
+        return selesai;
     }
 
     QMutex m_mutex;
