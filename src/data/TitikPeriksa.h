@@ -13,14 +13,16 @@
 //  - once nothing has been written for a second, it folds the whole log back
 //    and truncates it to nothing, so Gaji.mdb holds every saved row and the
 //    log takes no room;
-//  - while writes go on and the log passes kLogBesar, it folds back what it
-//    can without waiting for anyone (passive), so the log starts over from
-//    its beginning and does not grow without end; every connection of the
-//    program cuts a longer log back to kLogBesar when it starts over
+//  - while writes go on and the log passes kLogBesar, it folds the log back
+//    between two writes, so that the next write starts it over from its
+//    beginning instead of making it longer; every connection of the program
+//    cuts a longer log back to kLogBesar when it starts over
 //    (journal_size_limit).
-// Neither kind keeps a window's read or write waiting but for the moment a
-// truncation takes, and that only after a second without writes. A log that
-// someone is still reading is left for the next look.
+// Each checkpoint first copies what it can while others read and write; only
+// the last few pages, the disk's confirmation and the start over (or the
+// truncation) keep a write waiting, for a moment, and that only during a long
+// run of writes or after a second without any. It never waits for anyone: a
+// log that someone is still writing or reading is left for the next look.
 namespace data {
 
 // The size a log may grow to before it is folded back during writes.
