@@ -780,7 +780,7 @@ QImage PreviewWindow::drawPageImage(int page, qreal dpr)
         f.setPointSizeF(10);
         p.setFont(f);
         p.setPen(Qt::darkRed);
-        p.drawText(QRectF(QPointF(0, 0), m_printable.size()), Qt::AlignCenter | Qt::TextWordWrap,
+        p.drawText(QRectF(QPointF(0, 0), m_printable.size()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                    m_index.berubah() ? m_index.lastError().description
                                      : tr("Halaman ini tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan()));
     }
