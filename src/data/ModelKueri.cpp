@@ -123,15 +123,18 @@ bool ModelKueri::baca(const QString &sql, const QVariantList &nilai, int n, QVec
         q->finish();
         return false;
     }
-    const QSqlRecord r = q->record();
-    const int kolom = r.count();
-    const int kunci = m_perintah.bisaLanjut() ? std::min(m_perintah.kolomKunci, kolom) : 0;
-    const int tampil = kolom - kunci;
-    // The columns shown: the statement's, but for the key at its end.
+    // The columns shown: the statement's, but for the key at its end (read
+    // from the statement with its first batch; the next ones have the same).
+    int kunci = m_perintah.bisaLanjut() ? m_perintah.kolomKunci : 0;
+    int tampil = m_kolom.count();
     if (kolomTampil) {
+        const QSqlRecord r = q->record();
+        kunci = std::min(kunci, r.count());
+        tampil = r.count() - kunci;
         for (int c = 0; c < tampil; ++c)
             kolomTampil->append(QSqlField(r.fieldName(c), r.field(c).metaType()));
     }
+    const int kolom = tampil + kunci;
     int dibaca = 0;
     bool ada = false;
     // One row past the batch tells whether there is more; it is read again,
