@@ -25,7 +25,10 @@ QString pesanGagalBuka(const QString &path, const QString &sebab)
     return QCoreApplication::translate("Koneksi", "Database tidak dapat dibuka:\n%1\n\n%2").arg(path, sebabIndonesia(sebab, path));
 }
 
-Koneksi::Koneksi(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path)) {}
+Koneksi::Koneksi(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path))
+{
+    awasiFile(m_path);
+}
 
 Koneksi::~Koneksi()
 {
@@ -35,6 +38,7 @@ Koneksi::~Koneksi()
             d.close();
     }
     QSqlDatabase::removeDatabase(m_name);
+    lepasFile(m_path);
 }
 
 QSqlDatabase Koneksi::db() const
@@ -119,16 +123,15 @@ bool bukaFile(const QString &name, const QString &absolutePath, QSqlError *error
     d.setDatabaseName(QUrl::fromLocalFile(absolutePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
     d.setConnectOptions(
         QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout < 0 ? g_busyTimeout : busyTimeout));
-    if (d.open())
+    if (d.open()) {
+        // A log that grew long during a run of writes is cut back to this
+        // size when it starts over (TitikPeriksa).
+        QSqlQuery(d).exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLogBesar));
         return true;
+    }
     if (error)
         *error = d.lastError();
     return false;
-}
-
-bool Koneksi::mulaiPotret()
-{
-    return m_wal && db().transaction();
 }
 
 std::unique_ptr<Koneksi> Koneksi::bukaPembaca() const

@@ -49,28 +49,19 @@ public:
     static int busyTimeout();
 
     // Whether the file is in WAL mode, where a reader holds back no writer.
-    // Outside it (a file that cannot have the write-ahead log) nothing may
-    // keep a read open between events: it would make every other window's
-    // save wait and fail.
+    // In no mode does anything of the program keep a read open between
+    // events: outside WAL mode it would make every other window's save wait
+    // and fail, in WAL mode the log could not be folded back past it.
     bool modusWal() const { return m_wal; }
 
     // Opening puts a writable file into WAL mode. Off only for tests, standing
     // in for a file that cannot have the log.
     static void setPakaiWal(bool pakai);
 
-    // A further connection to the same file, for a reader that keeps its
-    // statement open between events (a grid fetching its rows as it
-    // scrolls). Such a statement holds a read, and the snapshot that goes
-    // with it, on its connection: on a connection of its own it neither keeps
-    // the window's later searches on that old snapshot nor stops the window's
-    // own writes. nullptr when the file cannot be opened again.
+    // A further connection to the same file, for a reader of its own (a
+    // grid's model with its prepared statements). nullptr when the file
+    // cannot be opened again.
     std::unique_ptr<Koneksi> bukaPembaca() const;
-
-    // Starts a read transaction that keeps the table as it is now for every
-    // later read of this connection (a snapshot), in WAL mode only, where a
-    // reader blocks no writer. False outside WAL mode (or when it cannot
-    // start): the reads then see the live table.
-    bool mulaiPotret();
 
 private:
     friend std::unique_ptr<Koneksi> BukaKoneksi(QString *);

@@ -9,10 +9,7 @@ namespace data {
 
 ModelKueri::ModelKueri(QObject *parent) : QAbstractTableModel(parent) {}
 
-ModelKueri::~ModelKueri()
-{
-    akhiriBacaan();
-}
+ModelKueri::~ModelKueri() = default;
 
 void ModelKueri::setUkuranBaca(int awal, int berikut)
 {
@@ -20,19 +17,10 @@ void ModelKueri::setUkuranBaca(int awal, int berikut)
     m_berikut = std::max(1, berikut);
 }
 
-void ModelKueri::akhiriBacaan()
-{
-    // finish() resets the statement, which ends the read it held; the
-    // statement itself stays prepared for the next search.
-    if (m_aktif)
-        m_aktif->finish();
-    m_aktif = nullptr;
-    m_habis = true;
-}
-
 void ModelKueri::clearRows()
 {
-    akhiriBacaan();
+    m_habis = true;
+    m_kunciAkhir.clear();
     hapusBaris();
 }
 
@@ -50,57 +38,53 @@ bool ModelKueri::siapkan(Koneksi &cn, const QString &sql, bool bacaDiKoneksi)
     Koneksi *baca = &cn;
     if (!bacaDiKoneksi) {
         if (!m_pembaca || m_pembaca->path() != cn.path()) {
-            akhiriBacaan();
             m_siap.clear();
+            m_bacaDi = nullptr;
             m_pembaca = cn.bukaPembaca();
         }
         if (m_pembaca)
             baca = m_pembaca.get();
     }
     if (m_bacaDi != baca) {
-        akhiriBacaan();
         m_siap.clear();
         m_bacaDi = baca;
     }
-    if (m_siap.contains(sql))
-        return true;
-    QSqlQuery q(baca->db());
+    return siap(sql) != nullptr;
+}
+
+// The statement `sql` prepared on the reading connection (once).
+QSqlQuery *ModelKueri::siap(const QString &sql)
+{
+    auto it = m_siap.find(sql);
+    if (it != m_siap.end())
+        return &*it;
+    if (!m_bacaDi) {
+        m_error = DbError::other(QStringLiteral("Data belum dibuka"));
+        return nullptr;
+    }
+    QSqlQuery q(m_bacaDi->db());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         m_error = DbError::from(q.lastError(), QStringLiteral("Perintah tidak dapat disiapkan"));
-        return false;
+        return nullptr;
     }
-    m_siap.insert(sql, std::move(q));
     m_error = {};
-    return true;
+    return &*m_siap.insert(sql, std::move(q));
 }
 
 bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDiKoneksi)
 {
-    // The old statement ends first: on the same connection it would keep the
-    // new one on its old snapshot.
-    akhiriBacaan();
+    m_habis = true;
     if (!siapkan(cn, perintah.sql, bacaDiKoneksi)) {
         clearRows();
         return false;
     }
-    m_semua = !cn.modusWal();
-    QSqlQuery *q = &m_siap[perintah.sql];
-    Koneksi::ikat(*q, perintah.nilai);
-    if (!q->exec()) {
-        m_error = DbError::from(q->lastError(), QStringLiteral("Perintah gagal"));
-        q->finish();
-        clearRows();
-        return false;
-    }
-    m_aktif = q;
-    m_habis = false;
-    const QSqlRecord kolom = q->record(); // before the reading ends the statement
-    m_kolomAktif = kolom.count();
+    m_perintah = perintah;
+    m_kunciAkhir.clear();
 
     QVector<QVector<QVariant>> baru;
-    const int n = baca(m_semua ? -1 : m_awal, &baru);
-    if (n < 0) {
+    QSqlRecord kolom;
+    if (!baca(perintah.sql, perintah.nilai, perintah.bisaLanjut() ? m_awal : -1, &baru, &kolom)) {
         clearRows();
         return false;
     }
@@ -119,9 +103,7 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDi
         }
     } else {
         beginResetModel();
-        m_kolom = QSqlRecord();
-        for (int c = 0; c < kolom.count(); ++c)
-            m_kolom.append(QSqlField(kolom.fieldName(c), kolom.field(c).metaType()));
+        m_kolom = kolom;
         m_baris = std::move(baru);
         endResetModel();
     }
@@ -129,44 +111,78 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDi
     return true;
 }
 
-// Reads up to `n` further rows (every row when n < 0) of the running
-// statement into `ke`; at its end the statement is reset, which ends its read.
-// Returns the number read, or -1 on a failure (lastError says why).
-int ModelKueri::baca(int n, QVector<QVector<QVariant>> *ke)
+bool ModelKueri::baca(const QString &sql, const QVariantList &nilai, int n, QVector<QVector<QVariant>> *ke,
+                      QSqlRecord *kolomTampil)
 {
-    if (!m_aktif || m_habis)
-        return 0;
+    QSqlQuery *q = siap(sql);
+    if (!q)
+        return false;
+    Koneksi::ikat(*q, nilai);
+    if (!q->exec()) {
+        m_error = DbError::from(q->lastError(), QStringLiteral("Perintah gagal"));
+        q->finish();
+        return false;
+    }
+    // The columns shown: the statement's, but for the key at its end (read
+    // from the statement with its first batch; the next ones have the same).
+    int kunci = m_perintah.bisaLanjut() ? m_perintah.kolomKunci : 0;
+    int tampil = m_kolom.count();
+    if (kolomTampil) {
+        const QSqlRecord r = q->record();
+        kunci = std::min(kunci, r.count());
+        tampil = r.count() - kunci;
+        for (int c = 0; c < tampil; ++c)
+            kolomTampil->append(QSqlField(r.fieldName(c), r.field(c).metaType()));
+    }
+    const int kolom = tampil + kunci;
     int dibaca = 0;
-    const int kolom = m_kolomAktif;
-    while (n < 0 || dibaca < n) {
-        if (!m_aktif->next()) {
-            const QSqlError e = m_aktif->lastError();
-            akhiriBacaan();
-            if (e.isValid()) {
-                m_error = DbError::from(e);
-                return -1;
-            }
-            break;
-        }
+    bool ada = false;
+    // One row past the batch tells whether there is more; it is read again,
+    // with whatever changed meanwhile, by the next batch.
+    while ((ada = q->next()) && (n < 0 || dibaca < n)) {
         QVector<QVariant> baris;
-        baris.reserve(kolom);
-        for (int c = 0; c < kolom; ++c)
-            baris << m_aktif->value(c);
+        baris.reserve(tampil);
+        for (int c = 0; c < tampil; ++c)
+            baris << q->value(c);
         *ke << std::move(baris);
         ++dibaca;
+        if (kunci > 0) {
+            m_kunciAkhir.clear();
+            for (int c = tampil; c < kolom; ++c)
+                m_kunciAkhir << q->value(c);
+        }
     }
-    return dibaca;
+    const QSqlError e = ada ? QSqlError() : q->lastError();
+    // Reset: the read ends here, whatever comes next.
+    q->finish();
+    if (e.isValid()) {
+        m_error = DbError::from(e);
+        return false;
+    }
+    m_habis = !ada || kunci == 0;
+    return true;
 }
 
 void ModelKueri::tambahBaris(int n)
 {
-    QVector<QVector<QVariant>> baru;
-    if (baca(n, &baru) <= 0)
+    if (m_habis)
         return;
-    beginInsertRows(QModelIndex(), int(m_baris.size()), int(m_baris.size()) + int(baru.size()) - 1);
-    for (auto &b : baru)
-        m_baris << std::move(b);
-    endInsertRows();
+    m_habis = true;
+    QVector<QVector<QVariant>> baru;
+    QVariantList nilai = m_perintah.nilaiLanjut;
+    nilai << m_kunciAkhir;
+    const bool ok = baca(m_perintah.sqlLanjut, nilai, n, &baru);
+    // The rows read before a failure stay with the others.
+    if (!baru.isEmpty()) {
+        beginInsertRows(QModelIndex(), int(m_baris.size()), int(m_baris.size()) + int(baru.size()) - 1);
+        for (auto &b : baru)
+            m_baris << std::move(b);
+        endInsertRows();
+    }
+    if (!ok) {
+        m_habis = true;
+        emit gagalBaca(m_error);
+    }
 }
 
 int ModelKueri::rowCount(const QModelIndex &parent) const
@@ -196,7 +212,7 @@ QVariant ModelKueri::headerData(int section, Qt::Orientation orientation, int ro
 
 bool ModelKueri::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_aktif && !m_habis;
+    return !parent.isValid() && !m_habis;
 }
 
 void ModelKueri::fetchMore(const QModelIndex &parent)

@@ -22,15 +22,19 @@ class Koneksi;
 // view (its column widths stay). The statements a model has run stay prepared,
 // so a search by the next key only binds and steps.
 //
-// On a file outside WAL mode it reads every row at once instead, since a
-// statement left open would hold back every other window's writes.
+// No read stays open between two batches: each batch is a statement of its
+// own, stepped as far as the batch goes and then reset, and the next one
+// starts after the key of the last row read (a statement made by daftarSemua
+// or daftarLike, see Perintah). Rows saved meanwhile after that key appear
+// further down; rows before it, on the next search. A statement that carries
+// no such continuation is read whole at once.
+//
+// A batch that fails after the first one ends the list where it is: the rows
+// read stay, lastError says why and gagalBaca tells whoever shows the list.
 // A Null column shows as the empty text.
 //
 // It reads over a connection of its own to the file of `cn`, opened with its
-// first statement: its open statement then keeps neither the window's other
-// reads on an old snapshot nor the window's writes waiting. Given
-// `bacaDiKoneksi`, it reads over `cn` itself (inside a transaction the caller
-// keeps open, for one snapshot shared with the caller's other reads); it then
+// first statement. Given `bacaDiKoneksi`, it reads over `cn` itself; it then
 // must go before `cn`.
 class ModelKueri : public QAbstractTableModel
 {
@@ -44,7 +48,7 @@ public:
     // the first search does not pay for either.
     bool siapkan(Koneksi &cn, const QString &sql, bool bacaDiKoneksi = false);
     const DbError &lastError() const { return m_error; }
-    // Empties the model and ends its statement (and the read it holds).
+    // Empties the model; nothing more is read until the next statement.
     void clearRows();
 
     // Rows read when a statement runs (at least one) and with each later
@@ -69,20 +73,28 @@ public:
     // the empty text for Null or an unknown column.
     QString text(int row, const QString &column) const;
 
+signals:
+    // Reading further rows failed (`e` says why); the list keeps what it read.
+    void gagalBaca(const data::DbError &e);
+
 private:
-    void akhiriBacaan();
+    QSqlQuery *siap(const QString &sql);
+    // Runs `sql` with `nilai` and reads up to `n` rows (every row when n < 0)
+    // into `ke` (and the columns shown into `kolomTampil`), then ends the
+    // statement. Returns false on a failure (m_error says why).
+    bool baca(const QString &sql, const QVariantList &nilai, int n, QVector<QVector<QVariant>> *ke,
+              QSqlRecord *kolomTampil = nullptr);
     void hapusBaris();
-    int baca(int n, QVector<QVector<QVariant>> *ke);
     void tambahBaris(int n);
 
     DbError m_error;
-    // The rows read, and the statement that goes on reading them.
+    // The rows read (the shown columns only), the statement they come from and
+    // the key of the last of them, after which the next batch starts.
     QSqlRecord m_kolom;
     QVector<QVector<QVariant>> m_baris;
-    QSqlQuery *m_aktif = nullptr;
-    int m_kolomAktif = 0;
+    Perintah m_perintah;
+    QVariantList m_kunciAkhir;
     bool m_habis = true;
-    bool m_semua = false; // outside WAL mode: every row at once
     int m_awal = 32;
     int m_berikut = 64;
 

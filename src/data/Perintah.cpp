@@ -47,6 +47,98 @@ Perintah cariLike(const QString &daftarKolom, const QString &sumber, const QStri
             {awalan ? nilai + QLatin1Char('%') : nilai}};
 }
 
+namespace {
+// The ordering columns, rowid last, as the key of a list's rows.
+QString daftarKunci(const QStringList &urutan)
+{
+    QStringList k = urutan;
+    k << QStringLiteral("rowid");
+    return k.join(QLatin1Char(','));
+}
+
+QString urutkan(const QStringList &urutan)
+{
+    QStringList k;
+    for (const QString &u : urutan)
+        k << u + QStringLiteral(" collate nocase");
+    k << QStringLiteral("rowid");
+    return QStringLiteral(" order by ") + k.join(QLatin1Char(','));
+}
+
+// "(a,b,rowid) > (? collate nocase,? collate nocase,?)": after the given key,
+// in the order of the index on a and b (the collation on the right leaves the
+// columns bare, so the index range can start at the key).
+QString sesudahKunci(const QStringList &urutan)
+{
+    if (urutan.isEmpty())
+        return QStringLiteral("rowid > ?");
+    QStringList tanda;
+    for (int i = 0; i < urutan.size(); ++i)
+        tanda << QStringLiteral("? collate nocase");
+    tanda << QStringLiteral("?");
+    return QStringLiteral("(%1) > (%2)").arg(daftarKunci(urutan), tanda.join(QLatin1Char(',')));
+}
+} // namespace
+
+Perintah daftarSemua(const QString &daftarKolom, const QString &tabel, const QStringList &urutan)
+{
+    const QString pilih = QStringLiteral("select %1,%2 from %3").arg(daftarKolom, daftarKunci(urutan), tabel);
+    Perintah p(pilih + urutkan(urutan));
+    p.sqlLanjut = pilih + QStringLiteral(" where ") + sesudahKunci(urutan) + urutkan(urutan);
+    p.kolomKunci = int(urutan.size()) + 1;
+    return p;
+}
+
+Perintah daftarLike(const QString &daftarKolom, const QString &tabel, const QString &kolom, const QString &nilai,
+                    bool awalan, const QStringList &urutanLanjut)
+{
+    const QStringList urutan = QStringList{kolom} + urutanLanjut;
+    const QString pilih = QStringLiteral("select %1,%2 from %3").arg(daftarKolom, daftarKunci(urutan), tabel);
+    const QString pola = awalan ? nilai + QLatin1Char('%') : nilai;
+    Perintah p(pilih + QStringLiteral(" where %1 like ?").arg(kolom) + urutkan(urutan), {pola});
+    // The next batches: the pattern as a test of each row only ("+" keeps the
+    // column from the index), the range of the index from the last key to the
+    // end of the text's beginning.
+    p.sqlLanjut = pilih
+                  + QStringLiteral(" where +%1 like ? and %1 < ? collate nocase and %2").arg(kolom, sesudahKunci(urutan))
+                  + urutkan(urutan);
+    p.nilaiLanjut = {pola, batasAtasLike(pola)};
+    p.kolomKunci = int(urutan.size()) + 1;
+    return p;
+}
+
+QVariant batasAtasLike(const QString &pola)
+{
+    int n = 0;
+    while (n < pola.size() && pola.at(n) != QLatin1Char('%') && pola.at(n) != QLatin1Char('_'))
+        ++n;
+    const QString awal = pola.left(n);
+    // Above every text: a blob sorts after all of them.
+    const QVariant takTerbatas = QByteArray(1, '\xff');
+    if (!awal.isValidUtf16())
+        return takTerbatas;
+    // LIKE and NOCASE both fold the ASCII capitals only: the beginning in
+    // small letters, then its last character one higher (past the
+    // surrogates; past the last character, the one before it).
+    QList<uint> kode = awal.toUcs4();
+    for (uint &c : kode)
+        if (c >= 'A' && c <= 'Z')
+            c += 'a' - 'A';
+    while (!kode.isEmpty()) {
+        uint c = kode.last() + 1;
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xE000;
+        else if (c >= 'A' && c <= 'Z') // "@" + 1
+            c += 'a' - 'A';
+        if (c <= 0x10FFFF) {
+            kode.last() = c;
+            return QString::fromUcs4(reinterpret_cast<const char32_t *>(kode.constData()), kode.size());
+        }
+        kode.removeLast();
+    }
+    return takTerbatas;
+}
+
 Perintah satuNomor(const QString &sumber, const QString &nomor, bool urutanTabel)
 {
     Perintah p = cariLike(QStringLiteral("*"), sumber, QStringLiteral("NoInduk"), nomor, false);

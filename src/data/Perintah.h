@@ -13,8 +13,19 @@ struct Perintah {
     QString sql;
     QVariantList nilai;
 
+    // A list read a batch at a time (daftarSemua, daftarLike) carries how it
+    // goes on after a row: the statement for the rows after it, in the same
+    // order, with `nilaiLanjut` bound first and then that row's key. The key
+    // is the last `kolomKunci` columns of both statements (the ordering
+    // columns and rowid), which a list does not show.
+    QString sqlLanjut;
+    QVariantList nilaiLanjut;
+    int kolomKunci = 0;
+
     Perintah() = default;
     Perintah(QString text, QVariantList values = {}) : sql(std::move(text)), nilai(std::move(values)) {}
+
+    bool bisaLanjut() const { return kolomKunci > 0 && !sqlLanjut.isEmpty(); }
 };
 
 // "Insert Into T ([a],[b]) VALUES (?, ?)"
@@ -33,6 +44,27 @@ Perintah hapus(const QString &tabel, const QString &kolomKunci, const QVariant &
 // typed by the user still act as patterns, as LIKE defines them.
 Perintah cariLike(const QString &daftarKolom, const QString &sumber, const QString &kolom,
                   const QString &nilai, bool awalan);
+
+// Every row of `tabel`, read a batch at a time: in table order (rowid), or in
+// the order of the text columns `urutan` (compared without regard to case) and
+// then rowid, which an index on those columns gives. Each batch is a statement
+// of its own that starts after the last row of the one before ("where
+// (a, rowid) > (?, ?)"), so no read stays open between two batches.
+Perintah daftarSemua(const QString &daftarKolom, const QString &tabel, const QStringList &urutan = {});
+
+// The rows cariLike selects ("where <kolom> like ?"), read a batch at a time
+// in the order of `kolom` (without regard to case), then of `urutanLanjut`,
+// then rowid: the order of the index that serves the search, whose key the
+// next batch starts after. The next batches keep to the range of the typed
+// text's fixed beginning, so each reads only its own rows.
+Perintah daftarLike(const QString &daftarKolom, const QString &tabel, const QString &kolom, const QString &nilai,
+                    bool awalan, const QStringList &urutanLanjut = {});
+
+// The least text above every text that `pola` (a LIKE pattern) can match,
+// letter case aside: its beginning before the first "%" or "_", its last
+// character one higher. A pattern that begins with a wildcard has no such
+// text: then a value above every text (a blob).
+QVariant batasAtasLike(const QString &pola);
 
 // One row of an employee number, looked up whole ("like" without a wildcard,
 // as the payroll windows compare it): the row whose number equals the text

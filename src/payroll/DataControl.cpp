@@ -3,6 +3,7 @@
 #include "data/Koneksi.h"
 #include "data/ModelKueri.h"
 #include "data/Perintah.h"
+#include "ui/Form.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -111,9 +112,6 @@ void DataControl::close()
     qDeleteAll(m_lists);
     m_lists.clear();
     m_cursor = TableCursor();
-    if (m_snapshot && m_cn)
-        m_cn->db().rollback(); // nothing was written: only the snapshot ends
-    m_snapshot = false;
     m_cn.reset();
 }
 
@@ -133,9 +131,6 @@ bool DataControl::open(std::unique_ptr<data::Koneksi> cn, const data::TableLayou
     m_cn = std::move(cn);
     if (!m_cn)
         return false;
-    // The read transaction starts with its first read, which the cursor makes
-    // at once: from then on every list and find sees the table as it was.
-    m_snapshot = m_cn->mulaiPotret();
     if (!m_cursor.open(*m_cn, table)) {
         if (why)
             *why = m_cursor.lastError().description;
@@ -152,11 +147,13 @@ QAbstractItemModel *DataControl::listModel(const QString &column)
     const QString key = column.toLower();
     if (data::ModelKueri *m = m_lists.value(key))
         return m;
-    const QString sql = m_cursor.columnStatement(column);
-    if (sql.isEmpty())
+    const data::Perintah daftar = m_cursor.columnStatement(column);
+    if (daftar.sql.isEmpty())
         return nullptr;
     auto *m = new data::ModelKueri;
-    m->setStatement(*m_cn, data::Perintah(sql), true); // inside the data control's snapshot
+    ui::awasiBacaan(this, m);
+    if (!m->setStatement(*m_cn, daftar, true))
+        ui::laporGagalBacaLanjut(this, m_cn->path(), m->lastError());
     m_lists.insert(key, m);
     return m;
 }

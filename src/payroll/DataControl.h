@@ -26,13 +26,12 @@ namespace payroll {
 // the table's order, for combos to show. The lists fetch their rows in
 // batches as they are scrolled, so a large table opens at once.
 //
-// Like every result set of the program it is a snapshot: its lists, its
-// finds and its rows show the table as it was when it opened, until it is
-// closed, whatever other windows write meanwhile. Its connection holds one
-// read transaction from the opening on (in WAL mode a reader blocks no
-// writer) and every list and move reads through it. A database file not in
-// WAL mode gets no such transaction, since a reader there would hold back
-// every other window's writes: the data control then reads the live table.
+// It holds no read open while the window waits: every move, find and batch of
+// a list is a short read of the table as it is then. A list goes on after the
+// last row it holds (rows saved meanwhile come further down; rows deleted
+// meanwhile stay listed until the window opens again); a find or a move sees
+// the table as it is at that moment. A list that fails to read further is
+// told (ui::laporGagalBacaLanjut) and keeps its rows.
 class DataControl : public QFrame
 {
     Q_OBJECT
@@ -43,13 +42,9 @@ public:
     QString caption() const;
     void setCaption(const QString &caption);
 
-    // Takes `cn` and opens `table` on it, standing on its first row; from
-    // here on it reads the table as it is now. On failure returns false with
-    // the database's reason in `why`.
+    // Takes `cn` and opens `table` on it, standing on its first row. On
+    // failure returns false with the database's reason in `why`.
     bool open(std::unique_ptr<data::Koneksi> cn, const data::TableLayout &table, QString *why = nullptr);
-    // Whether the lists and rows are the table as it was at opening (false
-    // before open and on a database file not in WAL mode).
-    bool isSnapshot() const { return m_snapshot; }
 
     // The current row and the moves and finds on it.
     TableCursor &recordset() { return m_cursor; }
@@ -74,7 +69,6 @@ private:
     std::unique_ptr<data::Koneksi> m_cn;
     TableCursor m_cursor;
     QHash<QString, data::ModelKueri *> m_lists;
-    bool m_snapshot = false; // a read transaction is open on m_cn
 
     QLabel *m_caption;
     QToolButton *m_first;

@@ -36,12 +36,12 @@ QString TableCursor::knownColumn(const QString &name) const
     return QString();
 }
 
-QString TableCursor::columnStatement(const QString &column) const
+data::Perintah TableCursor::columnStatement(const QString &column) const
 {
     const QString c = knownColumn(column);
     if (c.isEmpty())
-        return QString();
-    return QStringLiteral("select [%1] from %2 order by rowid").arg(c, m_table->nama);
+        return data::Perintah();
+    return data::daftarSemua(QLatin1Char('[') + c + QLatin1Char(']'), m_table->nama);
 }
 
 // Runs "<select> <where> order by rowid <order> limit 1" and stands on the row

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DbError.h"
+#include "data/Perintah.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,9 @@ namespace payroll {
 
 // A current row over a whole table, in the order the database keeps the rows
 // (rowid order, the order "select *" returns them in). Unlike a snapshot it
-// holds one row only: moving and finding ask the database, so a table of a
-// million rows opens at once and costs no memory.
+// holds one row only: moving and finding ask the database, each in a short
+// read of its own that ends before the call returns, so a table of a million
+// rows opens at once, costs no memory and holds nothing open meanwhile.
 //
 // Position: on a row, or after the last row (eof) when a find matched none.
 // An empty table is at bof and eof at once. Fields are found by name without
@@ -52,9 +54,10 @@ public:
     // The current row's field; "" without a current row.
     QString text(const QString &column) const;
 
-    // The statement that lists one column of every row in this same order
-    // (for the lists that follow the table), or "" for an unknown column.
-    QString columnStatement(const QString &column) const;
+    // The statement that lists one column of every row in this same order, a
+    // batch at a time (for the lists that follow the table), or an empty one
+    // for an unknown column.
+    data::Perintah columnStatement(const QString &column) const;
 
 private:
     enum class Pos { Empty, Row, Eof };

@@ -92,7 +92,7 @@ double tataFrame(QGroupBox *frame, const QList<Baris> &baris, const Baris &jumla
 // The search of the grid: employees whose name or number begins with the text.
 data::Perintah cariPegawai(const QString &kolom, const QString &teks)
 {
-    return data::cariLike(QStringLiteral("NoInduk,Nama,Peringkat"), QStringLiteral("DataPegawai"), kolom, teks, true);
+    return data::daftarLike(QStringLiteral("NoInduk,Nama,Peringkat"), QStringLiteral("DataPegawai"), kolom, teks, true);
 }
 
 } // namespace

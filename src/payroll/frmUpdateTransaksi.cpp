@@ -188,11 +188,12 @@ void frmUpdateTransaksi::bangunTampilan()
 }
 
 namespace {
-// The search of the grid: payroll rows whose name or number begins with the text.
+// The search of the grid: payroll rows whose name or number begins with the text
+// (the rows of one number in the order of the key's index, by date).
 data::Perintah cariGaji(const QString &kolom, const QString &teks)
 {
-    return data::cariLike(kKolomNomor + QLatin1Char(',') + kKolomNama, data::tabel::GajiPegawai().nama, kolom, teks,
-                          true);
+    return data::daftarLike(kKolomNomor + QLatin1Char(',') + kKolomNama, data::tabel::GajiPegawai().nama, kolom, teks,
+                            true, kolom == kKolomNomor ? QStringList{QStringLiteral("Tanggal")} : QStringList());
 }
 } // namespace
 

@@ -86,19 +86,19 @@ inline QComboBox *daftarBebas(QWidget *parent, const char *nama, const QStringLi
 // Every employee (the browse list).
 inline data::Perintah semuaPegawai()
 {
-    return data::Perintah(QStringLiteral("select * from DataPegawai"));
+    return data::daftarSemua(QStringLiteral("*"), QStringLiteral("DataPegawai"));
 }
 
 // The employees whose `kolom` begins with `teks` (or, without `awalan`, is it).
 inline data::Perintah perintahCariPegawai(const QString &kolom, const QString &teks, bool awalan = true)
 {
-    return data::cariLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), kolom, teks, awalan);
+    return data::daftarLike(QStringLiteral("*"), QStringLiteral("DataPegawai"), kolom, teks, awalan);
 }
 
 // The positions whose `kolom` begins with `teks` (the lookup).
 inline data::Perintah perintahCariJabatan(const QString &kolom, const QString &teks)
 {
-    return data::cariLike(QStringLiteral("*"), QStringLiteral("Jabatan"), kolom, teks, true);
+    return data::daftarLike(QStringLiteral("*"), QStringLiteral("Jabatan"), kolom, teks, true);
 }
 
 // A text box without a length limit of its own.

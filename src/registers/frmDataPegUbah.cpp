@@ -129,6 +129,7 @@ void frmDataPeg::bangunUbah(QWidget *tab)
 
     CK = daftarBebas(Frame4, "CK", {});
     CK->setModel(m_nomor.get());
+    ui::awasiBacaan(this, m_nomor.get());
     // A number typed into the list is picked by Enter only: leaving the box
     // does not load it (nor overwrite what the boxes hold).
     QObject::disconnect(CK->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
@@ -239,7 +240,8 @@ bool frmDataPeg::isiNomor()
     // Every current number once, in the order the database returns them; the
     // typed text stays.
     const QString teks = CK->currentText();
-    const bool ok = m_nomor->setStatement(*cn, data::Perintah(QStringLiteral("select NoInduk from DataPegawai")));
+    const bool ok = m_nomor->setStatement(
+        *cn, data::daftarSemua(QStringLiteral("NoInduk"), QStringLiteral("DataPegawai"), {QStringLiteral("NoInduk")}));
     CK->setCurrentIndex(-1);
     CK->setEditText(teks);
     return ok;

@@ -3,6 +3,7 @@
 #include "data/Koneksi.h"
 #include "report/SlipSource.h"
 #include "ui/Dialogs.h"
+#include "ui/Form.h"
 #include "ui/Twips.h"
 
 #include <QAbstractScrollArea>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -270,6 +272,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        m_w->periksaPerubahan();
         QPainter p(viewport());
         p.fillRect(viewport()->rect(), kDesk);
         const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -481,8 +484,35 @@ void PreviewWindow::showEvent(QShowEvent *e)
     m_view->setFocus(Qt::OtherFocusReason);
 }
 
+bool PreviewWindow::event(QEvent *e)
+{
+    // Back from another window, which may have changed the table.
+    if (e->type() == QEvent::WindowActivate && periksaPerubahan())
+        m_view->viewport()->update();
+    return QDialog::event(e);
+}
+
+bool PreviewWindow::periksaPerubahan()
+{
+    if (!m_cn || !m_index.isOpen())
+        return false;
+    // SQLite's count of the changes other connections have made to the file:
+    // a short read of its own.
+    QSqlQuery q;
+    if (!m_cn->select(q, data::Perintah(QStringLiteral("PRAGMA data_version"))) || !q.next())
+        return false;
+    const qint64 versi = q.value(0).toLongLong();
+    if (versi == m_versiData)
+        return false;
+    const bool berubah = m_versiData >= 0;
+    m_versiData = versi;
+    if (berubah)
+        m_cache.clear();
+    return berubah;
+}
+
 bool PreviewWindow::open(const ReportTemplate &t, const QString &templatePath, std::unique_ptr<data::Koneksi> cn,
-                         const SelectionFormula &formula, QString *error)
+                         const SelectionFormula &formula, QString *error, data::DbError *gagalBaca)
 {
     m_cache.clear();
     m_index.close();
@@ -506,11 +536,15 @@ bool PreviewWindow::open(const ReportTemplate &t, const QString &templatePath, s
     m_paper = m_layoutDevice->pageLayout().fullRectPixels(dpi);
     m_printable = m_layoutDevice->pageLayout().paintRectPixels(dpi);
 
+    m_versiData = -1;
     if (!m_cn || !m_index.open(*m_cn, formula)) {
         if (error)
             *error = tr("Data gaji tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan());
+        if (gagalBaca)
+            *gagalBaca = m_index.lastError();
         return false;
     }
+    periksaPerubahan(); // the table as the rows were identified
     m_pages = m_renderer.pageCount(m_index.count());
     m_pageBox->setRange(1, m_pages);
     m_pageOf->setText(tr("dari %1").arg(m_pages));
@@ -740,18 +774,21 @@ QImage PreviewWindow::drawPageImage(int page, qreal dpr)
     if (read) {
         m_renderer.drawPage(p, rows, page, m_pages);
     } else {
+        // A page whose rows are gone from the table, or could not be read,
+        // says so in place of its slips.
         QFont f;
         f.setPointSizeF(10);
         p.setFont(f);
         p.setPen(Qt::darkRed);
-        p.drawText(QRectF(QPointF(0, 0), m_printable.size()), Qt::AlignCenter | Qt::TextWordWrap,
-                   tr("Halaman ini tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan()));
+        p.drawText(QRectF(QPointF(0, 0), m_printable.size()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   m_index.berubah() ? m_index.lastError().description
+                                     : tr("Halaman ini tidak dapat dibaca:\n%1").arg(m_index.lastError().pesan()));
     }
     p.end();
     image.setDevicePixelRatio(dpr);
     ++m_pagesDrawn;
     if (!read)
-        readFailed(m_index.lastError().pesan());
+        readFailed(m_index.lastError());
     emit pageDrawn(page);
     return image;
 }
@@ -783,14 +820,18 @@ QList<int> PreviewWindow::cachedPages() const
     return pages;
 }
 
-void PreviewWindow::readFailed(const QString &why)
+void PreviewWindow::readFailed(const data::DbError &why)
 {
     if (m_readErrorShown)
         return;
     m_readErrorShown = true;
     // Not from inside a paint: the message box waits for the event loop.
-    QTimer::singleShot(0, this, [this, why] {
-        ui::message(this, tr("Data gaji tidak dapat dibaca:\n%1").arg(why), QString(), ui::Icon::Exclamation);
+    const bool berubah = m_index.berubah();
+    QTimer::singleShot(0, this, [this, why, berubah] {
+        if (berubah)
+            ui::message(this, why.description, QString(), ui::Icon::Exclamation);
+        else
+            ui::laporGagalBacaLanjut(this, m_cn ? m_cn->path() : QString(), why);
     });
 }
 
@@ -806,9 +847,16 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
     }
     // The rows the preview identified, as it shows them.
     SlipSource source(m_index);
+    m_streamRead = {};
     const int pages = pdfFile.isEmpty() ? renderer.render(printer, source, &why, from, to)
                                         : renderer.savePdf(pdfFile, *printer, source, &why, from, to);
     if (pages < 0) {
+        // Rows gone from the table since the preview opened, or rows that
+        // could not be read (told as every failed read is).
+        if (!source.lastError().ok() && m_index.berubah())
+            why = SlipIndex::pesanBerubah();
+        else if (!source.lastError().ok())
+            m_streamRead = source.lastError();
         *error = failText(why);
         return false;
     }
@@ -842,7 +890,10 @@ bool PreviewWindow::printTo(QPrinter *printer)
     const bool ok = streamPages(printer, from, to, &error);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        ui::message(this, error, QString(), ui::Icon::Exclamation);
+        if (!m_streamRead.ok())
+            ui::laporGagalBacaLanjut(this, m_cn->path(), m_streamRead);
+        else
+            ui::message(this, error, QString(), ui::Icon::Exclamation);
         return false;
     }
     m_statusBar->showMessage(tr("Laporan dikirim ke printer."), 8000);
@@ -881,7 +932,10 @@ bool PreviewWindow::saveAsPdf(const QString &fileName)
     const bool ok = streamPages(&printer, 1, 0, &error, fileName);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        ui::message(this, error, QString(), ui::Icon::Exclamation);
+        if (!m_streamRead.ok())
+            ui::laporGagalBacaLanjut(this, m_cn->path(), m_streamRead);
+        else
+            ui::message(this, error, QString(), ui::Icon::Exclamation);
         return false;
     }
     m_statusBar->showMessage(tr("Laporan disimpan ke %1").arg(QDir::toNativeSeparators(fileName)), 10000);

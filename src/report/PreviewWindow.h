@@ -32,9 +32,11 @@ class PageView;
 // only when they come into sight and forgotten again soon after (a few stay
 // kept), so a report of thousands of slips opens at once and costs little
 // memory. The rows are identified once when the window opens, in printing
-// order, inside a read transaction of the window's own connection that lasts
-// as long as the window: what it shows, prints and saves is the table as it
-// was at that moment.
+// order, over the window's own connection; no read stays open after that. A
+// page reads its rows when it is drawn, as the table holds them then, and the
+// pages are drawn afresh once the table has changed. A row of the report
+// deleted since it opened is told on its page, and printing or saving then
+// refuses (SlipIndex::pesanBerubah): the report no longer matches the table.
 //
 // It pages (first, previous, next, last, a page number to type), zooms (in,
 // out, to the page's width, the whole page), prints (the print dialog, then
@@ -51,10 +53,11 @@ public:
 
     // Takes a run: the template (read from `templatePath`), a connection of
     // the window's own and a valid formula. Lays the page out and identifies
-    // the rows. On failure returns false with the message to show in `error`;
-    // the window is then of no use.
+    // the rows. On failure returns false with the message to show in `error`
+    // (and, when the rows could not be read, why in `gagalBaca`); the window
+    // is then of no use.
     bool open(const ReportTemplate &t, const QString &templatePath, std::unique_ptr<data::Koneksi> cn,
-              const SelectionFormula &formula, QString *error);
+              const SelectionFormula &formula, QString *error, data::DbError *gagalBaca = nullptr);
 
     int rowCount() const { return m_index.count(); }
     int pageCount() const { return m_pages; }
@@ -104,6 +107,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     friend class PageView;
@@ -136,7 +140,9 @@ private:
     QString failText(const QString &why) const;
     QString m_failText;
     QString m_failFile;
-    void readFailed(const QString &why);
+    void readFailed(const data::DbError &why);
+    // Forgets the pages drawn when the table has changed since they were.
+    bool periksaPerubahan();
 
     // Members go in reverse order: the index before the connection it reads.
     ReportTemplate m_templ;
@@ -154,6 +160,8 @@ private:
     QList<Cached> m_cache;
     int m_pagesDrawn = 0;
     bool m_readErrorShown = false;
+    qint64 m_versiData = -1; // the table's change count the cached pages show
+    data::DbError m_streamRead; // why the last printing or saving could not read its rows
 
     PageView *m_view = nullptr;
     QToolBar *m_toolBar = nullptr;

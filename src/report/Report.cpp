@@ -106,12 +106,31 @@ bool Report::start()
     std::unique_ptr<data::Koneksi> cn = data::BukaKoneksi(&why);
     if (!cn)
         return fail(why, true);
+    const QString path = cn->path();
+    // Rows that cannot be read are told as every failed read is; rows gone
+    // since they were identified, as such.
+    auto gagalBaca = [&](const SlipSource &source, const QString &lainnya) {
+        if (source.berubah())
+            return fail(tr("Laporan tidak dapat dibuat:\n%1").arg(SlipIndex::pesanBerubah()));
+        if (source.lastError().ok())
+            return fail(lainnya);
+        m_error = ui::pesanGagalBacaLanjut(path, source.lastError());
+        ui::laporGagalBacaLanjut(m_window, path, source.lastError());
+        return false;
+    };
 
     if (m_destination == Preview) {
-        // The window takes the connection and keeps its rows as they are now.
+        // The window takes the connection; it identifies the rows now and
+        // reads each page's rows when it draws it.
         auto *preview = new PreviewWindow(m_window);
-        if (!preview->open(*templ, m_fileName, std::move(cn), formula, &why)) {
+        data::DbError unreadable;
+        if (!preview->open(*templ, m_fileName, std::move(cn), formula, &why, &unreadable)) {
             delete preview;
+            if (!unreadable.ok()) {
+                m_error = ui::pesanGagalBacaLanjut(path, unreadable);
+                ui::laporGagalBacaLanjut(m_window, path, unreadable);
+                return false;
+            }
             return fail(why);
         }
         if (m_window && m_window->window()->isVisible() && m_window->screen())
@@ -135,22 +154,28 @@ bool Report::start()
     // A template whose slips do not fit is told before any output is made.
     if (!run->renderer.prepare(&run->printer, &why))
         return fail(misfitMessage(m_fileName, why));
-    if (!run->source.open(*run->cn, formula))
-        return fail(tr("Data gaji tidak dapat dibaca:\n%1").arg(run->source.lastError().pesan()));
-    m_lastRows = run->source.count();
 
     if (m_destination == PdfFile) {
+        if (!run->source.open(*run->cn, formula))
+            return gagalBaca(run->source, QString());
+        m_lastRows = run->source.count();
         run->pages = run->renderer.savePdf(m_outputFileName, run->printer, run->source, &run->error);
         if (run->pages < 0)
-            return fail(tr("Laporan tidak dapat dibuat:\n%1\n\n%2").arg(QDir::toNativeSeparators(m_outputFileName), run->error));
+            return gagalBaca(run->source, tr("Laporan tidak dapat dibuat:\n%1\n\n%2")
+                                              .arg(QDir::toNativeSeparators(m_outputFileName), run->error));
     } else {
         QPrintDialog dialog(&run->printer, m_window);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         if (!run->renderer.prepare(&run->printer, &why)) // the paper chosen there
             return fail(misfitMessage(m_fileName, why));
+        // The rows are identified once the printer is chosen: the report
+        // prints the table as it is when printing starts.
+        if (!run->source.open(*run->cn, formula))
+            return gagalBaca(run->source, QString());
+        m_lastRows = run->source.count();
         if (run->draw(&run->printer) < 0)
-            return fail(tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
+            return gagalBaca(run->source, tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
     }
     m_lastPages = run->pages;
     return true;

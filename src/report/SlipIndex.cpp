@@ -4,6 +4,7 @@
 #include "data/Tabel.h"
 #include "report/AmountFormat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,6 +33,13 @@ bool sebelum(qint64 ka, const QString &a, qint64 kb, const QString &b)
         return ka < kb;
     return ka == 0 && a < b;
 }
+
+// A payroll row is its number and date: no statement of the program changes
+// either, so a rowid that holds another pair holds another row.
+size_t kunciBaris(const QString &noInduk, const QString &tanggal)
+{
+    return qHashMulti(0, noInduk, tanggal);
+}
 } // namespace
 
 
@@ -42,11 +50,9 @@ SlipIndex::~SlipIndex()
 
 void SlipIndex::close()
 {
-    if (m_inTransaction && m_cn)
-        m_cn->db().rollback(); // nothing was written: only the snapshot ends
-    m_inTransaction = false;
     m_cn = nullptr;
     m_rowids.clear();
+    m_kunci.clear();
 }
 
 bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
@@ -57,8 +63,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
         return false;
     }
     m_cn = &cn;
-    // The first read inside the transaction fixes what every later fetch sees.
-    m_inTransaction = m_cn->mulaiPotret();
+    m_berubah = false;
 
     QSqlQuery q;
     if (!m_cn->select(q, data::Perintah(idStatement(formula), formula.values()))) {
@@ -73,6 +78,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
         qint64 rowid;
         qint64 kunci;
         QString tanggal;
+        size_t baris;
     };
     QVector<Entry> group;
     QString number;
@@ -80,8 +86,10 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
         std::stable_sort(group.begin(), group.end(), [](const Entry &a, const Entry &b) {
             return sebelum(a.kunci, a.tanggal, b.kunci, b.tanggal);
         });
-        for (const Entry &e : group)
+        for (const Entry &e : group) {
             m_rowids << e.rowid;
+            m_kunci << e.baris;
+        }
         group.clear();
     };
     while (q.next()) {
@@ -91,7 +99,7 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
             flush();
         number = no;
         const QString tanggal = q.value(2).toString();
-        group << Entry{q.value(0).toLongLong(), dateSortKey(tanggal), tanggal};
+        group << Entry{q.value(0).toLongLong(), dateSortKey(tanggal), tanggal, kunciBaris(no, tanggal)};
     }
     if (q.lastError().isValid()) {
         m_error = data::DbError::from(q.lastError());
@@ -100,13 +108,22 @@ bool SlipIndex::open(data::Koneksi &cn, const SelectionFormula &formula)
     }
     flush();
     m_rowids.squeeze();
+    m_kunci.squeeze();
     m_error = {};
     return true;
+}
+
+QString SlipIndex::pesanBerubah()
+{
+    return QCoreApplication::translate("SlipIndex",
+                                       "Sebagian baris gaji laporan ini telah dihapus sejak Cetak ditekan.\n"
+                                       "Tekan Cetak sekali lagi untuk laporan dari data yang ada sekarang.");
 }
 
 bool SlipIndex::rows(int first, int n, QVector<QStringList> *out)
 {
     out->clear();
+    m_berubah = false;
     if (!m_cn) {
         m_error = data::DbError::other(QStringLiteral("SlipIndex is not open"));
         return false;
@@ -134,6 +151,7 @@ bool SlipIndex::rows(int first, int n, QVector<QStringList> *out)
         return false;
     }
     QHash<qint64, QStringList> byId;
+    // The statement ends (and its read with it) when q goes, on return.
     while (q.next()) {
         QStringList row;
         row.reserve(t.kolom.size());
@@ -150,15 +168,16 @@ bool SlipIndex::rows(int first, int n, QVector<QStringList> *out)
     out->reserve(last - first);
     for (int i = first; i < last; ++i) {
         const auto it = byId.constFind(m_rowids.at(i));
-        if (it == byId.constEnd()) {
-            // Only a write outside the snapshot could take a row away.
-            m_error = data::DbError::other(QStringLiteral("Baris gaji tidak ditemukan lagi"));
+        if (it == byId.constEnd() || kunciBaris(it->value(0), it->value(1)) != m_kunci.at(i)) {
+            m_error = data::DbError::other(pesanBerubah());
+            m_berubah = true;
             out->clear();
             return false;
         }
         *out << *it;
     }
     m_error = {};
+    m_berubah = false;
     return true;
 }
 

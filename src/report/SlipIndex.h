@@ -19,11 +19,11 @@ namespace report {
 // selection without holding its rows; afterwards any run of rows is fetched by
 // rowid.
 //
-// In WAL mode it opens a read transaction on its connection and keeps it until
-// it is closed, so every fetch sees the table as it was when the rows were
-// identified, whatever other windows write meanwhile (a reader there blocks no
-// writer). Outside WAL mode a held read would block every other window's
-// writes, so each fetch reads the table as it is then.
+// It holds no read between two calls: opening is one read, each fetch another.
+// Which rows the report holds, and in what order, is fixed when it opens; each
+// fetch reads those rows as the table holds them then. A row deleted since
+// (or whose rowid now holds another number and date) fails the fetch: the
+// report no longer matches the table, lastError says so and berubah() is true.
 class SlipIndex
 {
 public:
@@ -35,7 +35,7 @@ public:
     // `cn` must outlive the index (or its close()). The formula must be
     // valid. On failure returns false and lastError says why.
     bool open(data::Koneksi &cn, const SelectionFormula &formula);
-    // Ends the read transaction and forgets the rows.
+    // Forgets the rows.
     void close();
 
     int count() const { return int(m_rowids.size()); }
@@ -47,16 +47,21 @@ public:
     bool rows(int first, int n, QVector<QStringList> *out);
 
     const data::DbError &lastError() const { return m_error; }
+    // Whether the last failure was a row of the report gone from the table.
+    bool berubah() const { return m_berubah; }
 
     // The statement that identifies the rows (only fixed pieces).
     static QString idStatement(const SelectionFormula &formula);
+    // What a fetch says when a row of the report is gone from the table.
+    static QString pesanBerubah();
 
 
 private:
     data::Koneksi *m_cn = nullptr;
-    bool m_inTransaction = false;
     QVector<qint64> m_rowids;
+    QVector<size_t> m_kunci; // each row's number and date, hashed: the row it was
     data::DbError m_error;
+    bool m_berubah = false;
 };
 
 } // namespace report

@@ -42,6 +42,9 @@ public:
     bool rewind(int row = 0);
 
     const data::DbError &lastError() const { return m_error; }
+    // Whether the last failure was a row of the report gone from the table
+    // since the rows were identified (SlipIndex::berubah).
+    bool berubah() const { return m_index->berubah(); }
 
 private:
     SlipIndex m_own;

@@ -1,6 +1,8 @@
 #include "ui/Form.h"
 
 #include "data/Koneksi.h"
+#include "data/Lokasi.h"
+#include "data/ModelKueri.h"
 #include "ui/Dialogs.h"
 #include "ui/SatuBaris.h"
 #include "ui/Twips.h"
@@ -8,7 +10,10 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QCoreApplication>
+#include <QDir>
 #include <QScreen>
+#include <QTimer>
 
 namespace ui {
 
@@ -108,6 +113,26 @@ void laporGagalBuka(QWidget *parent, const QString &pesan)
 void laporGagalBaca(QWidget *parent, const QString &path, const data::DbError &e)
 {
     laporGagalBuka(parent, data::pesanGagalBuka(path, e.description));
+}
+
+QString pesanGagalBacaLanjut(const QString &path, const data::DbError &e)
+{
+    return QCoreApplication::translate("Form", "Data tidak dapat dibaca dari database:\n%1\n\n%2")
+        .arg(QDir::toNativeSeparators(path), e.pesan());
+}
+
+void laporGagalBacaLanjut(QWidget *parent, const QString &path, const data::DbError &e)
+{
+    message(parent, pesanGagalBacaLanjut(path, e), QStringLiteral("Gaji.mdb"), Icon::Exclamation);
+}
+
+void awasiBacaan(QWidget *jendela, data::ModelKueri *model)
+{
+    // Once for each window, however often it shows the model again.
+    QObject::disconnect(model, &data::ModelKueri::gagalBaca, jendela, nullptr);
+    QObject::connect(model, &data::ModelKueri::gagalBaca, jendela, [jendela](const data::DbError &e) {
+        QTimer::singleShot(0, jendela, [jendela, e] { laporGagalBacaLanjut(jendela, data::databasePath(), e); });
+    });
 }
 
 void laporGagalData(QWidget *parent, const data::DbError &e, Icon icon)

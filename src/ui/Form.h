@@ -8,6 +8,7 @@
 
 namespace data {
 class Koneksi;
+class ModelKueri;
 struct DbError;
 } // namespace data
 
@@ -68,6 +69,15 @@ private:
 void laporGagalBuka(QWidget *parent, const QString &pesan);
 // The same for a file that opened but whose first read failed (`path`: the file).
 void laporGagalBaca(QWidget *parent, const QString &path, const data::DbError &e);
+// The same for a read that failed once the window was open (a list reading
+// its further rows, a page of a report): a warning, since the window goes on
+// with what it had read.
+void laporGagalBacaLanjut(QWidget *parent, const QString &path, const data::DbError &e);
+QString pesanGagalBacaLanjut(const QString &path, const data::DbError &e);
+// Tells each failure of `model` to read its further rows through
+// laporGagalBacaLanjut, over `jendela`, once the event that made it read is
+// over (a view asks for rows while it lays out or paints).
+void awasiBacaan(QWidget *jendela, data::ModelKueri *model);
 // A statement the database refused, under "Provider Error", in the database's
 // words (Indonesian first, the original beside them).
 void laporGagalData(QWidget *parent, const data::DbError &e, Icon icon = Icon::Exclamation);

@@ -1,6 +1,7 @@
 #include "ui/GridPencarian.h"
 
 #include "data/ModelKueri.h"
+#include "ui/Form.h"
 #include "ui/Twips.h"
 
 #include <QHeaderView>
@@ -49,6 +50,9 @@ void GridPencarian::setLebarKolom(const QList<double> &twips)
 void GridPencarian::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
+    // A failure while the grid reads further rows is told; it keeps its rows.
+    if (auto *m = qobject_cast<data::ModelKueri *>(model))
+        awasiBacaan(this, m);
     aturUkuranBaca();
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace data;
@@ -444,9 +445,11 @@ private slots:
         }
     }
 
-    // A query model reads a screen of rows and more on demand; the next
-    // statement of the same shape replaces the rows without a reset, so a
-    // grid keeps its columns; outside WAL mode every row is read at once.
+    // A query model reads a screen of rows and more on demand, each batch a
+    // statement of its own; the next statement of the same shape replaces the
+    // rows without a reset, so a grid keeps its columns. A statement that
+    // cannot go on from a row is read whole. The key columns at the end of a
+    // list's statement are not shown.
     void queryModelReadsOnDemand()
     {
         fixture::Database db;
@@ -455,46 +458,232 @@ private slots:
             db.insert(QStringLiteral("Wilayah"), {QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i)});
         QVERIFY(db.exec(QStringLiteral("commit")));
         const auto cari = [](const QString &awal) {
-            return cariLike(QStringLiteral("*"), QStringLiteral("Wilayah"), QStringLiteral("Kode_Wilayah"), awal, true);
+            return daftarLike(QStringLiteral("*"), QStringLiteral("Wilayah"), QStringLiteral("Kode_Wilayah"), awal, true);
         };
-        {
-            auto cn = BukaKoneksi();
-            ModelKueri m;
-            m.setUkuranBaca(10, 25);
-            QVERIFY(m.siapkan(*cn, cari(QString()).sql));
-            QVERIFY(!m.siapkan(*cn, QStringLiteral("select * from Tidak_Ada")));
-            QVERIFY(m.setStatement(*cn, cari(QString())));
-            QCOMPARE(m.rowCount(), 10);
-            QVERIFY(m.canFetchMore());
-            m.fetchMore();
-            QCOMPARE(m.rowCount(), 35);
-            QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
-            QVERIFY(m.setStatement(*cn, cari(QStringLiteral("W09"))));
-            QCOMPARE(reset.count(), 0);
-            QCOMPARE(m.rowCount(), 10);
-            QCOMPARE(m.text(0, QStringLiteral("Kode_Wilayah")), QStringLiteral("W090"));
-            while (m.canFetchMore())
-                m.fetchMore();
-            QCOMPARE(m.rowCount(), 10);
-            QVERIFY(m.setStatement(*cn, Perintah(QStringLiteral("select Nama_Wilayah from Wilayah"))));
-            QCOMPARE(reset.count(), 1); // other columns
-            QCOMPARE(m.columnCount(), 1);
+        auto cn = BukaKoneksi();
+        ModelKueri m;
+        m.setUkuranBaca(10, 25);
+        QVERIFY(m.siapkan(*cn, cari(QString()).sql));
+        QVERIFY(!m.siapkan(*cn, QStringLiteral("select * from Tidak_Ada")));
+        QVERIFY(m.setStatement(*cn, cari(QString())));
+        QCOMPARE(m.rowCount(), 10);
+        QCOMPARE(m.columnCount(), 2);
+        QVERIFY(m.canFetchMore());
+        m.fetchMore();
+        QCOMPARE(m.rowCount(), 35);
+        QCOMPARE(m.text(34, QStringLiteral("Kode_Wilayah")), QStringLiteral("W034"));
+        QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+        QVERIFY(m.setStatement(*cn, cari(QStringLiteral("W09"))));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(m.rowCount(), 10);
+        QCOMPARE(m.text(0, QStringLiteral("Kode_Wilayah")), QStringLiteral("W090"));
+        QVERIFY(!m.canFetchMore()); // exactly a batch: the row past it was not there
+        QVERIFY(m.setStatement(*cn, Perintah(QStringLiteral("select Nama_Wilayah from Wilayah"))));
+        QCOMPARE(reset.count(), 1); // other columns
+        QCOMPARE(m.columnCount(), 1);
+        QCOMPARE(m.rowCount(), 100);
+        QVERIFY(!m.canFetchMore());
+    }
+
+    // The text a typed pattern's rows stay below, letter case aside: the next
+    // batches of a search read the index only up to it.
+    void theUpperBoundOfAPattern_data()
+    {
+        QTest::addColumn<QString>("pola");
+        QTest::addColumn<QVariant>("batas");
+        const QVariant tanpaBatas = QByteArray(1, '\xff');
+        QTest::newRow("prefix") << "Bu%" << QVariant(QStringLiteral("bv"));
+        QTest::newRow("whole text") << "Budi" << QVariant(QStringLiteral("budj"));
+        QTest::newRow("wildcard in the middle") << "A_c%" << QVariant(QStringLiteral("b"));
+        QTest::newRow("everything") << "%" << tanpaBatas;
+        QTest::newRow("wildcard first") << "%an" << tanpaBatas;
+        QTest::newRow("at sign, below the capitals") << "K@%" << QVariant(QStringLiteral("ka"));
+        QTest::newRow("not an ASCII letter: as it is") << QStringLiteral("\u00c9%") << QVariant(QStringLiteral("\u00ca"));
+        QTest::newRow("highest character") << QStringLiteral("a") + QString::fromUcs4(U"\U0010FFFF") << QVariant(QStringLiteral("b"));
+    }
+    void theUpperBoundOfAPattern()
+    {
+        QFETCH(QString, pola);
+        QFETCH(QVariant, batas);
+        QCOMPARE(batasAtasLike(pola), batas);
+    }
+
+    // Each kind of list, half read, holds no read: another connection folds
+    // the log back and truncates it meanwhile. The list then goes on after the
+    // last row it shows: rows saved meanwhile after it come further down,
+    // rows saved before it do not come at all, and no row comes twice.
+    void aHalfReadListHoldsNoReadAndGoesOnAfterItsLastRow_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("tabel");
+        // A row saved before the last one shown (none where rows come in
+        // table order) and one after it: number and name.
+        QTest::addColumn<QStringList>("sebelum");
+        QTest::addColumn<QStringList>("sesudah");
+        const QStringList akhir{"Z000", "Budi Baru"};
+        QTest::newRow("grid by name") << "nama" << "DataPegawai" << QStringList{"B500", "Budi A"} << QStringList{"B600", "budi zz"};
+        QTest::newRow("grid by number") << "nomor" << "DataPegawai" << QStringList{"B0005", "Budi Baru"} << QStringList{"b999", "Budi Baru"};
+        QTest::newRow("browse list, table order") << "semua" << "DataPegawai" << QStringList() << akhir;
+        QTest::newRow("number list, number order") << "nomorUrut" << "DataPegawai" << QStringList{"A000", "Budi Baru"} << akhir;
+        QTest::newRow("payroll grid by number") << "gajiNomor" << "Gaji_Pegawai" << QStringList{"B000", "Budi Baru"} << QStringList{"B999", "Budi Baru"};
+        QTest::newRow("payroll grid by name") << "gajiNama" << "Gaji_Pegawai" << QStringList{"B500", "Budi A"} << QStringList{"B600", "budi zz"};
+        QTest::newRow("printing window's list") << "kontrol" << "Gaji_Pegawai" << QStringList() << akhir;
+    }
+    void aHalfReadListHoldsNoReadAndGoesOnAfterItsLastRow()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, tabel);
+        QFETCH(QStringList, sebelum);
+        QFETCH(QStringList, sesudah);
+        fixture::Database db;
+        const bool gaji = tabel == QLatin1String("Gaji_Pegawai");
+        auto simpan = [&](const QString &nomor, const QString &nama, const QString &tanggal) {
+            return gaji ? db.exec(QStringLiteral("insert into Gaji_Pegawai (NoInduk, Tanggal, NamaPegawai) values (?, ?, ?)"),
+                                  {nomor, tanggal, nama})
+                        : db.exec(QStringLiteral("insert into DataPegawai (NoInduk, Nama) values (?, ?)"), {nomor, nama});
+        };
+        // Names and numbers that are not in table order, names that repeat,
+        // and payroll rows of one number on several dates.
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < 40; ++i) {
+            const int k = (i * 17) % 40;
+            const QString nomor = QStringLiteral("B%1").arg(k * 10, 3, 10, QLatin1Char('0'));
+            const QString nama = QStringLiteral("Budi %1").arg(QChar(u'B' + k % 8));
+            QVERIFY(simpan(nomor, nama, QStringLiteral("1/25/04")));
+            if (gaji && i % 4 == 0)
+                QVERIFY(simpan(nomor, nama, QStringLiteral("2/25/04")));
+        }
+        QVERIFY(db.exec(QStringLiteral("commit")));
+
+        Perintah p;
+        const QString pilih = gaji ? QStringLiteral("NoInduk,NamaPegawai,Tanggal") : QStringLiteral("NoInduk,Nama");
+        const QString nama = gaji ? QStringLiteral("NamaPegawai") : QStringLiteral("Nama");
+        if (jenis == QLatin1String("nama") || jenis == QLatin1String("gajiNama"))
+            p = daftarLike(pilih, tabel, nama, QStringLiteral("bu"), true);
+        else if (jenis == QLatin1String("nomor"))
+            p = daftarLike(pilih, tabel, QStringLiteral("NoInduk"), QStringLiteral("B"), true);
+        else if (jenis == QLatin1String("gajiNomor"))
+            p = daftarLike(pilih, tabel, QStringLiteral("NoInduk"), QStringLiteral("b"), true, {QStringLiteral("Tanggal")});
+        else if (jenis == QLatin1String("nomorUrut"))
+            p = daftarSemua(QStringLiteral("NoInduk"), tabel, {QStringLiteral("NoInduk")});
+        else
+            p = daftarSemua(jenis == QLatin1String("kontrol") ? QStringLiteral("[NoInduk]") : pilih, tabel);
+
+        // Each batch reads an index from where the last one stopped: nothing
+        // is sorted, nothing scanned from the start.
+        for (const QString &sql : {p.sql, p.sqlLanjut}) {
+            QString rencana;
+            for (const QVariantList &r : db.rows(QStringLiteral("explain query plan ") + sql,
+                                                 QVariantList(sql == p.sql ? p.nilai.size() : p.nilaiLanjut.size() + p.kolomKunci,
+                                                              QStringLiteral("B"))))
+                rencana += r.value(3).toString() + QLatin1Char(';');
+            QVERIFY2(!rencana.contains(QStringLiteral("TEMP B-TREE")), qPrintable(rencana));
+            if (sql == p.sqlLanjut)
+                QVERIFY2(rencana.startsWith(QStringLiteral("SEARCH")), qPrintable(rencana));
         }
 
-        Koneksi::setPakaiWal(false);
-        db.rows(QStringLiteral("pragma journal_mode = delete"));
-        auto tanpaWal = BukaKoneksi();
-        Koneksi::setPakaiWal(true);
-        QVERIFY(!tanpaWal->modusWal());
-        ModelKueri semua;
-        semua.setUkuranBaca(10, 25);
-        QVERIFY(semua.setStatement(*tanpaWal, cari(QString())));
-        QCOMPARE(semua.rowCount(), 100);
-        QVERIFY(!semua.canFetchMore());
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->modusWal());
+        ModelKueri m;
+        m.setUkuranBaca(7, 7);
+        QVERIFY2(m.setStatement(*cn, p), qPrintable(m.lastError().description));
+        m.fetchMore();
+        QCOMPARE(m.rowCount(), 14);
+        QVERIFY(m.canFetchMore());
+        const auto baris = [](const ModelKueri &x) {
+            QStringList semua;
+            for (int r = 0; r < x.rowCount(); ++r) {
+                QStringList v;
+                for (int c = 0; c < x.columnCount(); ++c)
+                    v << x.nilai(r, c).toString();
+                semua << v.join(QLatin1Char('|'));
+            }
+            return semua;
+        };
+        const QStringList tampil = baris(m);
+
+        // Saved meanwhile by another window; then the log is folded back and
+        // truncated, which no reader may hold back.
+        if (!sebelum.isEmpty())
+            QVERIFY(simpan(sebelum.at(0), sebelum.at(1), QStringLiteral("3/25/04")));
+        QVERIFY(simpan(sesudah.at(0), sesudah.at(1), QStringLiteral("3/25/04")));
+        const QList<QVariantList> c = db.rows(QStringLiteral("pragma wal_checkpoint(TRUNCATE)"));
+        QCOMPARE(c.value(0).value(0).toInt(), 0); // not busy
+        QCOMPARE(QFileInfo(db.path() + QStringLiteral("-wal")).size(), 0);
+
+        while (m.canFetchMore())
+            m.fetchMore();
+        const QStringList semua = baris(m);
+        QCOMPARE(semua.mid(0, 14), tampil);
+
+        // The same list read whole now: what followed the last row shown
+        // before came after it, the row saved after it among them; the row
+        // saved before it did not come.
+        ModelKueri baru;
+        baru.setUkuranBaca(1000, 1000);
+        QVERIFY(baru.setStatement(*cn, p));
+        const QStringList sekarang = baris(baru);
+        const auto letak = [&](const QString &nomor) {
+            for (int r = 0; r < sekarang.size(); ++r)
+                if (sekarang.at(r).split(QLatin1Char('|')).first() == nomor)
+                    return r;
+            return -1;
+        };
+        // (A list of numbers alone shows some rows alike: the last one shown
+        // is the same occurrence of its text in both.)
+        int akhir = -1;
+        for (qsizetype k = tampil.count(tampil.last()); k > 0; --k)
+            akhir = int(sekarang.indexOf(tampil.last(), akhir + 1));
+        QVERIFY(akhir >= 0);
+        QCOMPARE(semua.mid(14), sekarang.mid(akhir + 1));
+        QVERIFY(letak(sesudah.at(0)) > akhir);
+        if (!sebelum.isEmpty()) {
+            QVERIFY(letak(sebelum.at(0)) >= 0 && letak(sebelum.at(0)) < akhir);
+            QCOMPARE(semua.size(), sekarang.size() - 1);
+        } else {
+            QCOMPARE(semua, sekarang);
+        }
+    }
+
+    // A batch that fails after the first: the list keeps the rows it read,
+    // stops there and says why, once.
+    void aFailedFurtherReadIsToldAndTheRowsStay()
+    {
+        fixture::Database db;
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 1; i <= 30; ++i)
+            db.insert(QStringLiteral("Wilayah"), {QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')),
+                                                  i == 15 ? QStringLiteral("-9223372036854775808") : QString::number(i)});
+        QVERIFY(db.exec(QStringLiteral("commit")));
+        // abs() of the least integer overflows: the statement fails on that row.
+        Perintah p(QStringLiteral("select Kode_Wilayah,abs(cast(Nama_Wilayah as integer)),rowid from Wilayah order by rowid"));
+        p.sqlLanjut = QStringLiteral("select Kode_Wilayah,abs(cast(Nama_Wilayah as integer)),rowid from Wilayah "
+                                     "where rowid > ? order by rowid");
+        p.kolomKunci = 1;
+        auto cn = BukaKoneksi();
+        ModelKueri m;
+        m.setUkuranBaca(10, 10);
+        QSignalSpy gagal(&m, &ModelKueri::gagalBaca);
+        QVERIFY(m.setStatement(*cn, p));
+        QCOMPARE(m.rowCount(), 10);
+        m.fetchMore();
+        QCOMPARE(gagal.count(), 1);
+        QVERIFY2(gagal.first().first().value<DbError>().description.contains(QStringLiteral("overflow")),
+                 qPrintable(m.lastError().description));
+        QVERIFY(m.lastError().description.contains(QStringLiteral("overflow")));
+        QCOMPARE(m.rowCount(), 14); // those read before the failing row
+        QCOMPARE(m.text(13, QStringLiteral("Kode_Wilayah")), QStringLiteral("W14"));
+        QVERIFY(!m.canFetchMore());
+        m.fetchMore();
+        QCOMPARE(gagal.count(), 1);
+        // A new statement reads again.
+        QVERIFY(m.setStatement(*cn, daftarSemua(QStringLiteral("Kode_Wilayah"), QStringLiteral("Wilayah"))));
+        QVERIFY(m.lastError().ok());
+        QVERIFY(m.canFetchMore());
     }
 
     // A window's commit never folds the write-ahead log back into the file:
-    // a thread of its own does, a moment later.
+    // a thread of its own does, and cuts the log to nothing.
     void theLogIsCheckpointedAwayFromTheWindows()
     {
         fixture::Database db;
@@ -503,17 +692,33 @@ private slots:
         QSqlQuery q(cn->db());
         QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint")) && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_size_limit")) && q.next());
+        QCOMPARE(q.value(0).toLongLong(), kLogBesar);
+        q = QSqlQuery();
         for (int i = 0; i < 50; ++i)
             QVERIFY(cn->execute(sisip(QStringLiteral("Wilayah"), {QStringLiteral("Kode_Wilayah"), QStringLiteral("Nama_Wilayah")},
                                       {QStringLiteral("K%1").arg(i), QStringLiteral("N")})).ok());
+        QVERIFY(QFileInfo(db.path() + QStringLiteral("-wal")).size() > 0);
         QVERIFY(tungguTitikPeriksa());
-        // Every frame of the log is in the file now.
-        const QList<QVariantList> c = db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
-        QCOMPARE(c.size(), 1);
-        QCOMPARE(c.first().at(0).toInt(), 0);
-        QVERIFY(c.first().at(1).toInt() > 0);
-        QCOMPARE(c.first().at(2).toInt(), c.first().at(1).toInt());
+        // Every frame of the log is in the file, and the log is empty.
+        QCOMPARE(QFileInfo(db.path() + QStringLiteral("-wal")).size(), 0);
         QCOMPARE(db.count(QStringLiteral("Wilayah")), 50);
+    }
+
+    // Writes of another program are folded back too, once they pause: the
+    // thread watches the log itself, not only this program's writes.
+    void anotherProgramsWritesAreFoldedBackAfterAPause()
+    {
+        fixture::Database db;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->modusWal());
+        QVERIFY(db.exec(QStringLiteral("pragma wal_autocheckpoint = 0")));
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(db.insert(QStringLiteral("Wilayah"), {QStringLiteral("L%1").arg(i), QStringLiteral("Lain")}));
+        const QString wal = db.path() + QStringLiteral("-wal");
+        QVERIFY(QFileInfo(wal).size() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(wal).size(), 0, 10000);
+        QCOMPARE(db.count(QStringLiteral("Wilayah")), 20);
     }
 };
 

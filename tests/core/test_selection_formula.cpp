@@ -220,7 +220,11 @@ private slots:
         QVERIFY(index.rows(index.count(), 2, &page) && page.isEmpty());
     }
 
-    void theIndexReadsTheTableAsItWasWhenItOpened()
+    // The index fixes which rows the report holds when it opens and holds no
+    // read after that: another window writes unhindered and the log is folded
+    // back and truncated between two pages. Each page reads its rows as they
+    // are then; a row gone since (or another row under its rowid) is told.
+    void theIndexHoldsItsRowsAndReadsThemAsTheyAreNow()
     {
         fixture::Database db;
         for (int i = 0; i < 6; ++i)
@@ -230,31 +234,51 @@ private slots:
         SlipIndex index;
         QVERIFY(index.open(*cn, SelectionFormula::parse(cetakFormula("1", "4"))));
         QCOMPARE(index.count(), 4);
+        QVector<QStringList> rows;
+        QVERIFY(index.rows(0, 2, &rows));
+        const auto names = [&] {
+            QStringList n;
+            for (const QStringList &r : rows)
+                n << r.at(2);
+            return n;
+        };
+        QCOMPARE(names(), (QStringList{"Nama 1", "Nama 2"}));
 
-        // Another window deletes, renames and adds rows meanwhile, unhindered.
+        // Another window renames and adds rows meanwhile, unhindered.
         QElapsedTimer t;
         t.start();
-        QVERIFY(db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
         QVERIFY(db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Baru' where NoInduk = '3'")));
         QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QStringLiteral("25"), QStringLiteral("1/01/04"))));
         QVERIFY(t.elapsed() < 2000);
-        QCOMPARE(db.count(QStringLiteral("Gaji_Pegawai")), 6);
+        const QList<QVariantList> c = db.rows(QStringLiteral("pragma wal_checkpoint(TRUNCATE)"));
+        QCOMPARE(c.value(0).value(0).toInt(), 0); // not busy
 
-        QVector<QStringList> rows;
-        QVERIFY2(index.rows(0, 4, &rows), qPrintable(index.lastError().description));
-        QStringList names;
-        for (const QStringList &r : rows)
-            names << r.at(2);
-        QCOMPARE(names, (QStringList{"Nama 1", "Nama 2", "Nama 3", "Nama 4"}));
+        // The next page: the rows identified, as they are now.
+        QVERIFY2(index.rows(2, 2, &rows), qPrintable(index.lastError().description));
+        QCOMPARE(names(), (QStringList{"Baru", "Nama 4"}));
+        QVERIFY(!index.berubah());
 
-        // Closed, it lets go of the snapshot: a new index sees the table now.
+        // A row deleted since: its page says so; the others still read.
+        QVERIFY(db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
+        QVERIFY(!index.rows(0, 2, &rows));
+        QVERIFY(index.berubah());
+        QCOMPARE(index.lastError().description, SlipIndex::pesanBerubah());
+        QVERIFY(rows.isEmpty());
+        QVERIFY(index.rows(2, 2, &rows) && !index.berubah());
+
+        // The last row of the table deleted and another stored: it gets the
+        // same rowid, but it is not the row the report holds.
+        QVERIFY(db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk in ('4', '5', '25')")));
+        QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow(QStringLiteral("4"), QStringLiteral("2/01/04"))));
+        QCOMPARE(db.rows(QStringLiteral("select rowid from Gaji_Pegawai where NoInduk = '4'")).value(0).value(0).toInt(), 5);
+        QVERIFY(!index.rows(3, 1, &rows));
+        QVERIFY(index.berubah());
+
+        // Opened again, it holds the table as it is now.
         index.close();
         QVERIFY(index.open(*cn, SelectionFormula::parse(cetakFormula("1", "4"))));
         QVERIFY(index.rows(0, 9, &rows));
-        names.clear();
-        for (const QStringList &r : rows)
-            names << r.at(2);
-        QCOMPARE(names, (QStringList{"Nama 1", "N", "Baru", "Nama 4"}));
+        QCOMPARE(names(), (QStringList{"Nama 1", "Baru", "N"}));
     }
 
     void rowValuesComeInTableOrderWithNullAsEmpty()

@@ -3,10 +3,11 @@
 #include "Fixture.h"
 
 #include "data/Koneksi.h"
+#include "data/ModelKueri.h"
 #include "data/Tabel.h"
 #include "payroll/TableCursor.h"
 
-#include <QSqlQuery>
+#include <QFileInfo>
 
 using payroll::TableCursor;
 
@@ -147,15 +148,41 @@ private slots:
     {
         Table t;
         QVERIFY(t.rs.open(*t.cn, data::tabel::GajiPegawai()));
-        QCOMPARE(t.rs.columnStatement(QStringLiteral("Nope")), QString());
-        QSqlQuery q(t.cn->db());
-        QVERIFY(q.exec(t.rs.columnStatement(QStringLiteral("noinduk"))));
+        QVERIFY(t.rs.columnStatement(QStringLiteral("Nope")).sql.isEmpty());
+        data::ModelKueri m;
+        m.setUkuranBaca(1, 1);
+        QVERIFY(m.setStatement(*t.cn, t.rs.columnStatement(QStringLiteral("noinduk")), true));
+        while (m.canFetchMore())
+            m.fetchMore();
         QStringList numbers;
-        while (q.next())
-            numbers << q.value(0).toString();
+        for (int r = 0; r < m.rowCount(); ++r)
+            numbers << m.text(r, QStringLiteral("NoInduk"));
         // One entry per row, duplicates included, in the order of the rows
         // (the key's index would give A, B, B, C).
         QCOMPARE(numbers, (QStringList{"B", "A", "B", "C"}));
+        QCOMPARE(m.columnCount(), 1);
+    }
+
+    // Between two moves or finds nothing is held: another connection folds
+    // the log back and truncates it, and the next move reads the table as it
+    // is then.
+    void nothingIsHeldBetweenTwoMoves()
+    {
+        Table t;
+        QVERIFY(t.rs.open(*t.cn, data::tabel::GajiPegawai()));
+        QVERIFY(t.rs.moveNext());
+        QCOMPARE(t.name(), QStringLiteral("Ani"));
+        QVERIFY(t.rs.findFromFirst(QStringLiteral("NoInduk='C'")));
+        QVERIFY(t.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Budi Lagi' where NamaPegawai = 'Budi Baru'")));
+        QVERIFY(t.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("D", "1/01/04", "Dedi")));
+        const QList<QVariantList> c = t.db.rows(QStringLiteral("pragma wal_checkpoint(TRUNCATE)"));
+        QCOMPARE(c.value(0).value(0).toInt(), 0); // not busy
+        QCOMPARE(QFileInfo(t.db.path() + QStringLiteral("-wal")).size(), 0);
+        QVERIFY(t.rs.movePrevious());
+        QCOMPARE(t.name(), QStringLiteral("Budi Lagi"));
+        QVERIFY(t.rs.moveLast());
+        QCOMPARE(t.name(), QStringLiteral("Dedi"));
+        QVERIFY(t.rs.findFromFirst(QStringLiteral("NoInduk='D'")));
     }
 
     void aTableThatCannotBeReadFailsToOpen()

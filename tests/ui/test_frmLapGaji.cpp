@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,26 +208,33 @@ private slots:
         QAbstractItemModel *m = s.w->DataCombo1->model();
         QVERIFY(m->rowCount() < 1000);
         QVERIFY(m->canFetchMore(QModelIndex()));
-        // Rows another window deletes now, not yet fetched, are still listed
-        // and found: the lists are the table as it was at opening.
-        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk > '04000'")));
         // Typing a number searches the table, not the fetched part of the list.
         s.type(s.w->DataCombo2, QStringLiteral("04999"));
         QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("P4999"));
         QVERIFY(m->rowCount() < 1000);
+
+        // Half read, the lists hold no read: another window's rows go into
+        // the file and the log is cut to nothing meanwhile. Rows deleted now,
+        // not yet fetched, are not listed; a row saved now comes at the end.
+        QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk > '04000'")));
+        QVERIFY(s.db.insert(QStringLiteral("Gaji_Pegawai"), payrollRow("06000", "1/01/04", "Baru")));
+        const QList<QVariantList> c = s.db.rows(QStringLiteral("pragma wal_checkpoint(TRUNCATE)"));
+        QCOMPARE(c.value(0).value(0).toInt(), 0); // not busy
+        s.type(s.w->DataCombo1, QStringLiteral("06000"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Baru"));
         while (m->canFetchMore(QModelIndex()))
             m->fetchMore(QModelIndex());
-        QCOMPARE(s.w->DataCombo1->count(), 5007);
+        QCOMPARE(s.w->DataCombo1->count(), 7 + 4000 + 1);
+        QCOMPARE(s.w->DataCombo1->itemText(s.w->DataCombo1->count() - 1), QStringLiteral("06000"));
+        QVERIFY(s.fake.messages.isEmpty());
     }
 
-    // Another window changes the table after this one opened: the lists and
-    // the lookups keep agreeing with each other and with the table as it was,
-    // nothing holds the other window's writes back, and Cetak prints the
-    // table as it is now.
-    void theListsAndLookupsShowTheTableAsItWasAtOpening()
+    // Another window changes the table after this one opened: nothing holds
+    // its writes back; the lists keep the numbers they have read, the lookups
+    // and Cetak read the table as it is now.
+    void theListsKeepWhatTheyReadAndTheLookupsReadTheTableNow()
     {
         Setup s;
-        QVERIFY(s.w->Ado_Permintaan->isSnapshot());
         QElapsedTimer t;
         t.start();
         QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '2'")));
@@ -237,22 +245,18 @@ private slots:
 
         const QStringList opening{"2", "10", "1", "10", "3", "2", ""};
         QCOMPARE(items(s.w->DataCombo1), opening);
-        s.pick(s.w->DataCombo1, 0); // 2, deleted since
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
-        s.pick(s.w->DataCombo2, 1); // 10, renumbered since
-        QCOMPARE(s.w->Txt_Nama2->text(), QStringLiteral("Sepuluh"));
-        s.pick(s.w->DataCombo1, 5); // 2 again, its second entry
-        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua"));
-        // Numbers that are not listed are not found either: no name stands
-        // beside them.
-        s.w->DataCombo1->setEditText(QStringLiteral("11"));
-        QCOMPARE(s.w->Txt_Nama1->text(), QString());
+        s.pick(s.w->DataCombo1, 4); // 3
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Tiga"));
+        s.pick(s.w->DataCombo2, 1); // 10, renumbered since: no row has it now
         QVERIFY(s.w->Ado_Permintaan->recordset().eof());
-        s.pick(s.w->DataCombo1, 0);
+        QCOMPARE(s.w->Txt_Nama2->text(), QString());
+        // Numbers saved since are found, though not listed.
+        s.w->DataCombo1->setEditText(QStringLiteral("11"));
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Sebelas"));
         s.w->DataCombo1->setEditText(QStringLiteral("4"));
-        QCOMPARE(s.w->Txt_Nama1->text(), QString());
+        QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Empat"));
         QTest::mouseClick(s.w->Ado_Permintaan->firstButton(), Qt::LeftButton);
-        QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Dua"));
+        QCOMPARE(s.w->Ado_Permintaan->recordset().text(QStringLiteral("NamaPegawai")), QStringLiteral("Sebelas"));
 
         // The report reads the table itself: 1 to 3 is now 1, 11, 11 and 3.
         s.pick(s.w->DataCombo1, 2);
@@ -260,26 +264,20 @@ private slots:
         s.w->Cmd_Cetak->click();
         QVERIFY2(s.fake.messages.isEmpty(), qPrintable(s.fake.last().text));
         QCOMPARE(s.w->Crp_Permintaan->lastRowCount(), 4);
-        s.closePreview();
 
-        // The snapshot holds the log back from being written into the file
-        // until the window closes.
-        auto checkpoint = [&] {
-            const QList<QVariantList> r = s.db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
-            return r.isEmpty() ? QVariantList() : r.first(); // busy, frames in the log, frames written
-        };
-        QVariantList c = checkpoint();
-        QVERIFY2(c.size() == 3 && c.at(2).toInt() < c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
-        s.w->close();
-        QTRY_VERIFY(s.w.isNull());
-        c = checkpoint();
-        QVERIFY2(c.size() == 3 && c.at(2).toInt() == c.at(1).toInt(), qPrintable(QVariant(c).toStringList().join(' ')));
+        // With the window and its preview open, the log is folded back into
+        // the file and cut to nothing.
+        QVERIFY(s.preview());
+        const QList<QVariantList> c = s.db.rows(QStringLiteral("pragma wal_checkpoint(TRUNCATE)"));
+        QVERIFY2(c.value(0).value(0).toInt() == 0, "busy");
+        QCOMPARE(QFileInfo(s.db.path() + QStringLiteral("-wal")).size(), 0);
+        s.closePreview();
     }
 
     // Outside WAL mode (a file that cannot have the log) a held read would make
-    // every other window's save wait and fail: there the data control reads
-    // the live table, its lists read to the end at once, and the preview holds
-    // no read between events. The other connection here does not wait at all.
+    // every other window's save wait and fail: there, as everywhere, the
+    // lists read a batch at a time and the preview holds no read between
+    // events. The other connection here does not wait at all.
     void aDatabaseNotInWalModeNeverHoldsWritesBack()
     {
         data::Koneksi::setPakaiWal(false);
@@ -297,8 +295,7 @@ private slots:
         QVERIFY(s.db.exec(QStringLiteral("pragma busy_timeout = 0")));
 
         s.show();
-        QVERIFY(!s.w->Ado_Permintaan->isSnapshot());
-        QCOMPARE(s.w->DataCombo1->count(), 1007);
+        QVERIFY(s.w->DataCombo1->model()->canFetchMore(QModelIndex()));
         QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Dua Lagi' where NoInduk = '2'")));
         s.pick(s.w->DataCombo1, 0);
         QCOMPARE(s.w->Txt_Nama1->text(), QStringLiteral("Dua Lagi"));
@@ -313,6 +310,9 @@ private slots:
         QVERIFY(s.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Lain' where NoInduk = '5500'")));
         QVERIFY(s.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '1'")));
         s.closePreview();
+        while (s.w->DataCombo1->model()->canFetchMore(QModelIndex()))
+            s.w->DataCombo1->model()->fetchMore(QModelIndex());
+        QCOMPARE(s.w->DataCombo1->count(), 1007);
     }
 
     // A file made elsewhere with a rollback journal is put into WAL mode when
@@ -323,7 +323,6 @@ private slots:
         QCOMPARE(s.db.rows(QStringLiteral("pragma journal_mode = delete")).value(0).value(0).toString(),
                  QStringLiteral("delete"));
         s.show();
-        QVERIFY(s.w->Ado_Permintaan->isSnapshot());
         s.db.rows(QStringLiteral("select count(*) from Gaji_Pegawai")); // reads the file's header afresh
         QCOMPARE(s.db.rows(QStringLiteral("pragma journal_mode")).value(0).value(0).toString(), QStringLiteral("wal"));
     }

@@ -1,6 +1,6 @@
 // The report's preview window: it draws only the pages in sight and keeps a
 // few, pages and zooms, and prints and saves exactly the report the direct
-// PDF holds, from the table as it was when it opened.
+// PDF holds, of the rows identified when it opened.
 #include "Fixture.h"
 
 #include "app/Aplikasi.h"
@@ -286,24 +286,50 @@ private slots:
         QVERIFY(t.fake.messages.isEmpty());
     }
 
-    void showsTheTableAsItWasWhenItOpened()
+    // The preview holds the rows identified when it opened and no read after
+    // that: the log is folded back and cut to nothing while it is open. Each
+    // page shows its rows as they are when it is drawn, and the pages are
+    // drawn afresh once the table has changed. A page whose row was deleted
+    // since says so (and once in a message), and saving or printing refuses:
+    // the report no longer matches the table.
+    void showsEachPageAsTheTableHoldsItNow()
     {
         Preview t(6);
         PreviewWindow *w = t.open();
-        QVERIFY(t.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk in ('101', '104')")));
+        QCOMPARE(w->pageCount(), 2);
+        const QList<QVariantList> c = t.db.rows(QStringLiteral("pragma wal_checkpoint(TRUNCATE)"));
+        QVERIFY(!c.isEmpty() && c.first().at(0).toInt() == 0);
+
+        const int drawn = w->pagesDrawn();
         QVERIFY(t.db.exec(QStringLiteral("update Gaji_Pegawai set NamaPegawai = 'Nama Baru' where NoInduk = '102'")));
+        QVERIFY(t.db.exec(QStringLiteral("insert into Gaji_Pegawai (NoInduk, Tanggal, NamaPegawai) values ('103', '2/05/04', 'Sesudah')")));
+        Preview::paint(w);
+        QVERIFY(w->pagesDrawn() > drawn); // drawn again, not taken from the kept pages
         QVERIFY(w->saveAsPdf(t.file(QStringLiteral("simpan.pdf"))));
         const QString shown = pdfText(t.file(QStringLiteral("simpan.pdf")));
-        QCOMPARE(shown.count(QStringLiteral("Jumlah Total Gaji")), 6);
-        QVERIFY(shown.contains(QStringLiteral("Pegawai 2")) && !shown.contains(QStringLiteral("Nama Baru")));
+        QCOMPARE(shown.count(QStringLiteral("Jumlah Total Gaji")), 6); // the rows of the report, not the row added
+        QVERIFY(shown.contains(QStringLiteral("Nama Baru")) && !shown.contains(QStringLiteral("Sesudah")));
+        QVERIFY(t.fake.messages.isEmpty());
+
+        QVERIFY(t.db.exec(QStringLiteral("delete from Gaji_Pegawai where NoInduk = '105'")));
+        QVERIFY(!w->saveAsPdf(t.file(QStringLiteral("lagi.pdf"))));
+        QCOMPARE(t.fake.messages.size(), 1);
+        QVERIFY2(t.fake.last().text.contains(report::SlipIndex::pesanBerubah()), qPrintable(t.fake.last().text));
+        w->showPage(2);
+        Preview::paint(w);
+        QTRY_COMPARE(t.fake.messages.size(), 2);
+        QCOMPARE(t.fake.last().text, report::SlipIndex::pesanBerubah());
+        QCOMPARE(t.fake.last().icon, ui::Icon::Exclamation);
+        // Once only, however often the page is drawn.
+        w->setZoom(0.5);
+        Preview::paint(w);
+        QTest::qWait(10);
+        QCOMPARE(t.fake.messages.size(), 2);
+
         // A new run reads the table as it is now.
         QVERIFY(t.directText().contains(QStringLiteral("Nama Baru")));
-
-        // Closing the window (Esc) ends its hold on the table.
         QTest::keyClick(w->pageView(), Qt::Key_Escape);
         QTRY_VERIFY(!t.report.previewWindow());
-        const QList<QVariantList> c = t.db.rows(QStringLiteral("pragma wal_checkpoint(PASSIVE)"));
-        QVERIFY(!c.isEmpty() && c.first().at(2).toInt() == c.first().at(1).toInt());
     }
 
     void anEmptySelectionIsOnePageSayingSo()
