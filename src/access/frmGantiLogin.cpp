@@ -7,7 +7,7 @@
 #include "data/Tabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Gaya.h"
-#include "ui/Kunci.h"
+#include "ui/PapanKetik.h"
 #include "ui/Twips.h"
 
 #include <QApplication>

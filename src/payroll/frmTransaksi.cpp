@@ -8,7 +8,7 @@
 #include "payroll/Tanggal.h"
 #include "ui/Dialogs.h"
 #include "ui/GridPencarian.h"
-#include "ui/Kunci.h"
+#include "ui/PapanKetik.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "payroll/AturanGaji.h"
 #include "payroll/BlokPencarian.h"
 #include "ui/Dialogs.h"
-#include "ui/Kunci.h"
+#include "ui/PapanKetik.h"
 #include "ui/Twips.h"
 
 #include <QEvent>

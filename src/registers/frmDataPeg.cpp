@@ -7,7 +7,7 @@
 #include "payroll/Tanggal.h"
 #include "registers/TataDataPeg.h"
 #include "ui/Dialogs.h"
-#include "ui/Kunci.h"
+#include "ui/PapanKetik.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>

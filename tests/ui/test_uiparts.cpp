@@ -2,7 +2,7 @@
 #include "app/Aplikasi.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
-#include "ui/Kunci.h"
+#include "ui/PapanKetik.h"
 #include "ui/SatuBaris.h"
 #include "ui/Twips.h"
 

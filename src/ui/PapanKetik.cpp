@@ -1,4 +1,4 @@
-#include "ui/Kunci.h"
+#include "ui/PapanKetik.h"
 
 #include <QCoreApplication>
 #include <QEvent>
