@@ -809,17 +809,10 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
     const int pages = pdfFile.isEmpty() ? renderer.render(printer, source, &why, from, to)
                                         : renderer.savePdf(pdfFile, *printer, source, &why, from, to);
     if (pages < 0) {
-        *error = failText(why);
+        *error = pdfFile.isEmpty() ? tr("Laporan tidak dapat dicetak:\n%1").arg(why) : why;
         return false;
     }
     return true;
-}
-
-QString PreviewWindow::failText(const QString &why) const
-{
-    // One substitution: neither the file's name nor the reason can be taken
-    // for a place-holder of the other.
-    return m_failFile.isEmpty() ? m_failText.arg(why) : m_failText.arg(m_failFile, why);
 }
 
 bool PreviewWindow::printTo(QPrinter *printer)
@@ -836,10 +829,9 @@ bool PreviewWindow::printTo(QPrinter *printer)
     default: break;
     }
     QString error;
-    m_failText = tr("Laporan tidak dapat dicetak:\n%1");
-    m_failFile.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = streamPages(printer, from, to, &error);
+    const bool ok = streamPages(printer, from, to, &error,
+                                SlipRenderer::writesPdfFile(*printer) ? printer->outputFileName() : QString());
     QApplication::restoreOverrideCursor();
     if (!ok) {
         ui::message(this, error, QString(), ui::Icon::Exclamation);
@@ -875,8 +867,6 @@ bool PreviewWindow::saveAsPdf(const QString &fileName)
     printer.setDocName(QFileInfo(m_templatePath).completeBaseName());
     printer.setCreator(QCoreApplication::applicationName());
     QString error;
-    m_failText = tr("Laporan tidak dapat disimpan:\n%1\n\n%2");
-    m_failFile = QDir::toNativeSeparators(fileName);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = streamPages(&printer, 1, 0, &error, fileName);
     QApplication::restoreOverrideCursor();

@@ -32,7 +32,8 @@ struct ReportRun {
 
     int draw(QPrinter *target)
     {
-        pages = renderer.render(target, source, &error);
+        pages = SlipRenderer::writesPdfFile(*target) ? renderer.savePdf(target->outputFileName(), *target, source, &error)
+                                                     : renderer.render(target, source, &error);
         return pages;
     }
 };
@@ -142,7 +143,7 @@ bool Report::start()
     if (m_destination == PdfFile) {
         run->pages = run->renderer.savePdf(m_outputFileName, run->printer, run->source, &run->error);
         if (run->pages < 0)
-            return fail(tr("Laporan tidak dapat dibuat:\n%1\n\n%2").arg(QDir::toNativeSeparators(m_outputFileName), run->error));
+            return fail(run->error);
     } else {
         QPrintDialog dialog(&run->printer, m_window);
         if (dialog.exec() != QDialog::Accepted)
@@ -150,7 +151,8 @@ bool Report::start()
         if (!run->renderer.prepare(&run->printer, &why)) // the paper chosen there
             return fail(misfitMessage(m_fileName, why));
         if (run->draw(&run->printer) < 0)
-            return fail(tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
+            return fail(SlipRenderer::writesPdfFile(run->printer) ? run->error
+                                                                  : tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
     }
     m_lastPages = run->pages;
     return true;
