@@ -3,12 +3,14 @@
 #include "Fixture.h"
 
 #include "app/Aplikasi.h"
+#include "data/Lokasi.h"
 #include "data/Tabel.h"
 #include "report/PreviewWindow.h"
 #include "report/AmountFormat.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
 
 #include <QFile>
@@ -17,6 +19,13 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using report::Report;
 
@@ -207,6 +216,81 @@ int countWhole(const QString &text, const QString &word)
     }
     return n;
 }
+
+// The files (not folders) in `folder`, hidden ones too.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the test function `function` with its data row `tag` once more, in a
+// process of its own with a mount namespace of its own (where it may mount
+// a small disk for itself: as root, or as the root of a user namespace of
+// its own), `variable` set in its environment. Skips when no such process
+// can be had here; fails with the process's output when it fails.
+void runInOwnMountNamespace(const char *function, const char *tag, const char *variable)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("unshare (util-linux) is needed for a small disk of the test's own");
+    QStringList args;
+    if (geteuid() != 0)
+        args << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    args << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+         << QCoreApplication::applicationFilePath() << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(tag));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(variable), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(unshare, args);
+    QVERIFY(p.waitForFinished(180000));
+    const QString out = QString::fromLocal8Bit(p.readAll());
+    if (out.startsWith(QLatin1String("unshare:")))
+        QSKIP(qPrintable(QStringLiteral("no mount namespace of its own here: ") + out.trimmed()));
+    if (p.exitCode() == 0 && out.contains(QLatin1String("SKIP   :")))
+        QSKIP(qPrintable(out.section(QStringLiteral("SKIP   :"), 1).section(QLatin1Char('\n'), 0, 1)));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+                 && out.contains(QStringLiteral("PASS   : TestReportPdf::%1(%2)").arg(QLatin1String(function), QString::fromUtf8(tag))),
+             qPrintable(out));
+}
+
+// A disk of `bytes` (a tmpfs) mounted on `folder` while it lives; the
+// process must be root of its mount namespace.
+struct SmallDisk {
+    QString folder;
+    bool mounted = false;
+    QString error;
+    SmallDisk(const QString &at, qint64 bytes) : folder(at)
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!mounted)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    // Leaves `free` bytes free beside what it holds now.
+    bool shrinkTo(qint64 free)
+    {
+        struct statvfs st {};
+        if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+            return false;
+        const qint64 used = qint64(st.f_blocks - st.f_bfree) * qint64(st.f_frsize);
+        const QByteArray options = "size=" + QByteArray::number(used + free);
+        return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    }
+};
 
 // Checks one slip's text: number, name, date and every amount beside its label.
 void verifySlip(const QString &text, const Slip &s)
@@ -615,6 +699,157 @@ private slots:
         QCOMPARE(!whole, shortened);
         QCOMPARE(text.count(QStringLiteral("999.999.999")), 2 * 22);
         QCOMPARE(text.count(QStringLiteral("12.345.678,25")), 2 * 22);
+    }
+
+    // A disk that fills up while the PDF is written: the earlier PDF of that
+    // name stays byte for byte, nothing else is left beside it, the message
+    // says that the disk is full and names the file once, and another try
+    // elsewhere works.
+    void aFullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("font"); // of the template; empty: as shipped (DejaVu Sans)
+        QTest::addColumn<QString>("route");
+        QTest::newRow("TrueType, straight to PDF") << "" << "straight";
+        QTest::newRow("TrueType, saved from the preview") << "" << "preview";
+        QTest::newRow("Helvetica (not TrueType), straight to PDF") << "Helvetica" << "straight";
+        QTest::newRow("Helvetica (not TrueType), saved from the preview") << "Helvetica" << "preview";
+    }
+    void aFullDiskKeepsTheEarlierFile()
+    {
+        if (qEnvironmentVariableIsEmpty("GAJI_UJI_DISK_KECIL")) {
+            runInOwnMountNamespace(QTest::currentTestFunction(), QTest::currentDataTag(), "GAJI_UJI_DISK_KECIL");
+            return;
+        }
+        QFETCH(QString, font);
+        QFETCH(QString, route);
+        Printing t(false);
+        QVERIFY(t.db.exec(QStringLiteral("begin")));
+        for (int k = 1; k <= 150; ++k)
+            t.add(makeSlip(k, QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')), QStringLiteral("1/05/27")));
+        QVERIFY(t.db.exec(QStringLiteral("commit")));
+        const QString rpt = t.db.folder() + QStringLiteral("/GajiKaryawan.rpt");
+        if (!font.isEmpty())
+            writeTemplate(rpt, {QStringLiteral("huruf = ") + font});
+
+        SmallDisk disk(t.out.filePath(QStringLiteral("disk")), 4 << 20);
+        if (!disk.mounted)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + disk.error));
+        const QString target = disk.folder + QStringLiteral("/laporan.pdf");
+        ui::FakeDialogs fake;
+        QWidget owner;
+        owner.show();
+        Report r(&owner);
+        r.setReportFileName(rpt);
+        r.setDestination(Report::PdfFile);
+        r.setOutputFileName(target);
+        r.setSelectionFormula(QStringLiteral("{NoInduk} = '0001'"));
+        r.setAction(Report::Run);
+        QVERIFY2(r.errorString().isEmpty(), qPrintable(r.errorString()));
+        const QByteArray earlier = contents(target);
+        QVERIFY(earlier.startsWith("%PDF-"));
+        QVERIFY(disk.shrinkTo(16 * 1024)); // the 150 slips need far more
+
+        report::PreviewWindow *w = nullptr;
+        r.setSelectionFormula(QString());
+        if (route == QLatin1String("straight")) {
+            r.setAction(Report::Run);
+        } else {
+            r.setDestination(Report::Preview);
+            r.setAction(Report::Run);
+            w = r.previewWindow();
+            QVERIFY2(w, qPrintable(r.errorString()));
+            QVERIFY(!w->saveAsPdf(target));
+        }
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.last().text, QStringLiteral("Disk penuh: laporan tidak dapat disimpan.\n") + QDir::toNativeSeparators(target));
+        QCOMPARE(fake.last().icon, ui::Icon::Exclamation);
+        QCOMPARE(contents(target), earlier);
+        QCOMPARE(filesIn(disk.folder), QStringList{QStringLiteral("laporan.pdf")});
+
+        // Elsewhere, with room, the same report is written.
+        const QString elsewhere = t.out.filePath(QStringLiteral("laporan.pdf"));
+        if (w) {
+            QVERIFY(w->isVisible());
+            QVERIFY(w->saveAsPdf(elsewhere));
+        } else {
+            r.setOutputFileName(elsewhere);
+            r.setAction(Report::Run);
+            QVERIFY2(r.errorString().isEmpty(), qPrintable(r.errorString()));
+        }
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(plainPdfText(elsewhere).count(QStringLiteral("Jumlah Total Gaji")), 150);
+    }
+
+    // A run killed at any moment leaves the earlier PDF of that name as it
+    // was (or, killed after it was put in place, the new one whole), and no
+    // other file beside it.
+    void aKilledRunLeavesNoDamagedFile()
+    {
+        const QByteArray child = qgetenv("GAJI_UJI_TULIS_PDF"); // in the process that is killed
+        if (!child.isEmpty()) {
+            data::setProgramFolder(qEnvironmentVariable("GAJI_UJI_FOLDER"));
+            ui::FakeDialogs fake;
+            Report r(nullptr);
+            r.setReportFileName(qEnvironmentVariable("GAJI_UJI_FOLDER") + QStringLiteral("/GajiKaryawan.rpt"));
+            r.setDestination(Report::PdfFile);
+            r.setOutputFileName(QString::fromLocal8Bit(child));
+            std::printf("mulai\n");
+            std::fflush(stdout);
+            r.setAction(Report::Run);
+            QVERIFY2(r.errorString().isEmpty(), qPrintable(r.errorString()));
+            return;
+        }
+        Printing t(false);
+        QVERIFY(t.db.exec(QStringLiteral("begin")));
+        for (int k = 1; k <= 1500; ++k)
+            t.add(makeSlip(k, QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')), QStringLiteral("1/05/27")));
+        QVERIFY(t.db.exec(QStringLiteral("commit")));
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("laporan.pdf"));
+        const QByteArray earlier = "%PDF-1.4 the clerk's earlier report\n%%EOF\n";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        int keptEarlier = 0, replaced = 0;
+        for (const int delay : {0, 20, 40, 60, 90, 120, 160, 220, 300, 1000}) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("GAJI_UJI_TULIS_PDF"), target);
+            env.insert(QStringLiteral("GAJI_UJI_FOLDER"), t.db.folder());
+            p.setProcessEnvironment(env);
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aKilledRunLeavesNoDamagedFile")});
+            QVERIFY(p.waitForStarted());
+            QElapsedTimer started;
+            while (!p.readAllStandardOutput().contains("mulai") && p.state() == QProcess::Running)
+                p.waitForReadyRead(50);
+            started.start();
+            while (started.elapsed() < delay && p.state() == QProcess::Running)
+                p.waitForFinished(5);
+            if (p.state() != QProcess::NotRunning) {
+                p.kill(); // SIGKILL
+                QVERIFY(p.waitForFinished(30000));
+            }
+
+            QCOMPARE(filesIn(out.path()), QStringList{QStringLiteral("laporan.pdf")});
+            const QByteArray now = contents(target);
+            if (now == earlier) {
+                ++keptEarlier;
+                continue;
+            }
+            ++replaced; // the new one, whole
+            QVERIFY(now.startsWith("%PDF-1.4") && now.endsWith("%%EOF\n"));
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {target});
+            QVERIFY(info.waitForFinished(60000));
+            QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+500\\n"))));
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(earlier);
+        }
+        qInfo("%d runs killed while writing, %d after the file was in place", keptEarlier, replaced);
+        QVERIFY(keptEarlier > 0);
     }
 
     void theComponentsInterface()
