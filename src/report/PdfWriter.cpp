@@ -11,11 +11,11 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -740,6 +740,22 @@ void PdfWriter::setTextColor(const QColor &c)
 }
 
 namespace {
+// A byte of a literal string, escaped where it must be; returns the end of
+// what it wrote (at most 2 characters).
+inline char *putStringByte(char *o, unsigned char c)
+{
+    if (c == '(' || c == ')' || c == '\\') {
+        *o++ = '\\';
+        *o++ = char(c);
+    } else if (c == '\r') {
+        *o++ = '\\';
+        *o++ = 'r';
+    } else {
+        *o++ = char(c);
+    }
+    return o;
+}
+
 // Whether the glyphs [from, to) of `glyphs`, each read as the character the
 // face maps to it, spell `text` exactly.
 bool spells(const Face &f, const QVector<quint32> &glyphs, qsizetype from, qsizetype to, QStringView text)
@@ -785,6 +801,26 @@ void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs,
     d->setFill(d->textColor);
     Bytes &b = *d->page;
     b.lit("BT\n");
+    // Tf when the font to draw with is not the one set: the face's font, or
+    // one of its Type 3 fonts.
+    auto useFont = [&](int type3Font) {
+        if (d->tfFace == s.face && d->tfType3 == type3Font && d->tfSize == s.size)
+            return;
+        b.lit("/F");
+        b.num(s.face);
+        if (type3Font >= 0) {
+            b.put('.');
+            b.num(type3Font);
+        }
+        b.sp();
+        b.real(s.size);
+        b.lit(" Tf\n");
+        d->tfFace = s.face;
+        d->tfType3 = type3Font;
+        d->tfSize = s.size;
+    };
+    if (!type3)
+        useFont(-1);
 
     // The reader places each glyph one advance (its width) after the one
     // before; where the glyph stands elsewhere a TJ number moves it by the
@@ -796,142 +832,128 @@ void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs,
     bool inRun = false;
     int items = 0;
     double x = 0, y = 0;
-    // The most one glyph adds: ending a run, choosing a Type 3 font (5 + 1
-    // + 20 + 1 + 20 + 1 + 20 + 4) and starting the next run (9 + 20 + 1 + 20
-    // + 5), or a number (1 + 20 + 1); and the glyph (at most 4).
-    const size_t mostPerGlyph = 136;
-    char *o = nullptr;
-    auto room = [&](size_t bytes) {
-        if (o)
-            b.release(o);
-        o = b.claim(bytes);
-    };
+    // The most one glyph adds: ending a run and starting the next (5 + 9 +
+    // 20 + 1 + 20 + 5 characters) or a number (1 + 20 + 1), the glyph (at
+    // most 4), and the end of a marked cluster (5 + 4).
+    const size_t mostPerGlyph = 72;
+    char *o = b.claim(size_t(n) * mostPerGlyph + 8);
     auto lit = [&o](const char *t, size_t length) {
         std::memcpy(o, t, length);
         o += length;
     };
-    auto endRun = [&] {
-        if (inRun)
-            lit(")]TJ\n", 5);
-        inRun = false;
-    };
-    auto putByte = [&](unsigned char c) {
-        if (c == '(' || c == ')' || c == '\\') {
-            *o++ = '\\';
-            *o++ = char(c);
-        } else if (c == '\r') {
-            lit("\\r", 2);
-        } else {
-            *o++ = char(c);
-        }
-    };
-    // Tf when the font to draw with is not the one set: the face's font, or
-    // one of its Type 3 fonts.
-    auto useFont = [&](int type3Font) {
-        if (d->tfFace == s.face && d->tfType3 == type3Font && d->tfSize == s.size)
-            return;
-        endRun();
-        lit("/F", 2);
-        o = formatInt(o, s.face);
-        if (type3Font >= 0) {
-            *o++ = '.';
-            o = formatInt(o, type3Font);
-        }
-        *o++ = ' ';
-        o = formatReal(o, s.size, 2);
-        lit(" Tf\n", 4);
-        d->tfFace = s.face;
-        d->tfType3 = type3Font;
-        d->tfSize = s.size;
-    };
-    auto drawOne = [&](qsizetype i) {
-        const QPointF &p = positions.at(i);
-        if (!finite(p))
-            return;
-        quint32 g = glyphs.at(i);
-        int k = 0;
-        double advance;
-        if (type3) {
-            k = Private::type3Index(f, g);
-            useFont(k / kType3Glyphs);
-            advance = f.type3Widths[size_t(k)];
-        } else {
-            if (g >= glyphCount)
-                g = 0; // not in the font: drawn as .notdef, as a reader would
-            useFont(-1);
-            advance = f.widths[g];
-            f.used[g] = true;
-        }
-        const double move = (x - p.x()) / unit;
-        if (inRun && std::abs(p.y() - y) <= kSameBaseline && std::abs(move) < 1e7 && items < kMaxTjItems) {
-            const long long adjust = roundToInt(move);
-            if (adjust != 0) {
-                *o++ = ')';
-                o = formatInt(o, adjust);
-                *o++ = '(';
-                x -= adjust * unit;
-                items += 2;
-            }
-        } else {
-            endRun();
-            lit("1 0 0 -1 ", 9);
-            o = formatReal(o, p.x(), 2);
-            *o++ = ' ';
-            o = formatReal(o, p.y(), 2);
-            lit(" Tm[(", 5);
-            x = p.x();
-            y = p.y();
-            inRun = true;
-            items = 1;
-        }
-        if (type3) { // a one-byte code
-            putByte(static_cast<unsigned char>(k % kType3Glyphs));
-        } else { // the glyph id as a two-byte code
-            putByte(static_cast<unsigned char>(g >> 8));
-            putByte(static_cast<unsigned char>(g));
-        }
-        x += advance * unit;
-    };
 
-    // Cluster by cluster: one the face's own characters spell goes as it
-    // is; any other is marked with the text it stands for.
-    for (qsizetype i = 0; i < n;) {
-        qsizetype j = i + 1;
-        bool plain = true;
-        QStringView actual;
-        if (told) {
-            const GlyphCluster c = clusters.at(i);
-            while (j < n && clusters.at(j) == c)
-                ++j;
-            const qsizetype from = std::clamp<qsizetype>(c.from, 0, text.size());
-            actual = QStringView(text).mid(from, std::clamp<qsizetype>(c.length, 0, text.size() - from));
-            plain = !actual.isEmpty() && spells(f, glyphs, i, j, actual);
+    // Cluster by cluster: those the face's own characters spell go as they
+    // are; any other is marked with the text it stands for.
+    const GlyphCluster *cluster = clusters.constData();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype textSize = text.size();
+    const char32_t *unicode = f.unicode.data();
+    const quint32 unicodeSize = quint32(f.unicode.size());
+    qsizetype plainTo = 0; // the glyphs before it are known to go as they are
+    qsizetype spanTo = -1; // the end of the marked cluster being drawn
+    for (qsizetype i = 0; i < n; ++i) {
+        if (told && i >= plainTo && i >= spanTo) {
+            // Mostly one glyph for one character, the font's own: many at
+            // a time.
+            qsizetype j = i;
+            for (; j < n; ++j) {
+                const GlyphCluster c = cluster[j];
+                if (c.length != 1 || quint64(c.from) >= quint64(textSize) || (j + 1 < n && cluster[j + 1].from == c.from))
+                    break;
+                const char16_t ch = chars[c.from];
+                const quint32 g = glyphs.at(j);
+                if (g >= unicodeSize || unicode[g] != ch || ch == 0)
+                    break;
+            }
+            plainTo = j;
+            if (j == i) { // the cluster at i
+                const GlyphCluster c = cluster[i];
+                j = i + 1;
+                while (j < n && cluster[j] == c)
+                    ++j;
+                const qsizetype from = std::clamp<qsizetype>(c.from, 0, textSize);
+                const QStringView actual = QStringView(text).mid(from, std::clamp<qsizetype>(c.length, 0, textSize - from));
+                if (!actual.isEmpty() && spells(f, glyphs, i, j, actual)) {
+                    plainTo = j;
+                } else {
+                    if (inRun)
+                        lit(")]TJ\n", 5);
+                    inRun = false;
+                    b.release(o);
+                    b.lit("/Span<</ActualText<FEFF");
+                    for (const QChar ch : actual)
+                        hex4(b, ch.unicode());
+                    b.lit(">>>BDC\n");
+                    o = b.claim(size_t(n - i) * mostPerGlyph + 8);
+                    spanTo = j;
+                }
+            }
         }
-        if (plain) {
-            room(size_t(j - i) * mostPerGlyph);
-            for (; i < j; ++i)
-                drawOne(i);
-            continue;
+
+        const QPointF &p = positions.at(i);
+        if (finite(p)) {
+            quint32 g = glyphs.at(i);
+            int k = 0;
+            double advance;
+            if (type3) {
+                k = Private::type3Index(f, g);
+                if (d->tfFace != s.face || d->tfType3 != k / kType3Glyphs || d->tfSize != s.size) {
+                    if (inRun)
+                        lit(")]TJ\n", 5);
+                    inRun = false;
+                    b.release(o);
+                    useFont(k / kType3Glyphs);
+                    o = b.claim(size_t(n - i) * mostPerGlyph + 8);
+                }
+                advance = f.type3Widths[size_t(k)];
+            } else {
+                if (g >= glyphCount)
+                    g = 0; // not in the font: drawn as .notdef, as a reader would
+                advance = f.widths[g];
+                f.used[g] = true;
+            }
+            const double move = (x - p.x()) / unit;
+            if (inRun && std::abs(p.y() - y) <= kSameBaseline && std::abs(move) < 1e7 && items < kMaxTjItems) {
+                const long long adjust = roundToInt(move);
+                if (adjust != 0) {
+                    *o++ = ')';
+                    o = formatInt(o, adjust);
+                    *o++ = '(';
+                    x -= adjust * unit;
+                    items += 2;
+                }
+            } else {
+                if (inRun)
+                    lit(")]TJ\n", 5);
+                lit("1 0 0 -1 ", 9);
+                o = formatReal(o, p.x(), 2);
+                *o++ = ' ';
+                o = formatReal(o, p.y(), 2);
+                lit(" Tm[(", 5);
+                x = p.x();
+                y = p.y();
+                inRun = true;
+                items = 1;
+            }
+            // A one-byte code (Type 3) or the glyph id as a two-byte code,
+            // in a literal string.
+            if (type3) {
+                o = putStringByte(o, static_cast<unsigned char>(k % kType3Glyphs));
+            } else {
+                o = putStringByte(o, static_cast<unsigned char>(g >> 8));
+                o = putStringByte(o, static_cast<unsigned char>(g));
+            }
+            x += advance * unit;
         }
-        room(size_t(j - i) * mostPerGlyph + size_t(actual.size()) * 4 + 48);
-        endRun();
-        lit("/Span<</ActualText<FEFF", 23);
-        for (const QChar c : actual) {
-            static const char hex[] = "0123456789ABCDEF";
-            const ushort u = c.unicode();
-            *o++ = hex[u >> 12];
-            *o++ = hex[(u >> 8) & 0xf];
-            *o++ = hex[(u >> 4) & 0xf];
-            *o++ = hex[u & 0xf];
+        if (i + 1 == spanTo) {
+            if (inRun)
+                lit(")]TJ\n", 5);
+            inRun = false;
+            lit("EMC\n", 4);
         }
-        lit(">>>BDC\n", 7);
-        for (; i < j; ++i)
-            drawOne(i);
-        endRun();
-        lit("EMC\n", 4);
     }
-    room(8);
-    endRun();
+    if (inRun)
+        lit(")]TJ\n", 5);
     b.release(o);
     b.lit("ET\n");
 }

@@ -103,11 +103,21 @@ void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
                 base[k] = from;
             }
         }
-        b.glyphs += run.glyphIndexes();
-        for (const QPointF &pos : run.positions())
-            b.positions << pos + at;
-        for (const GlyphCluster &c : s.clusters.at(r))
-            b.clusters << GlyphCluster{c.from + from, c.length};
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        const qsizetype n = std::min(glyphs.size(), positions.size()), was = b.glyphs.size();
+        b.glyphs.resize(was + n);
+        b.positions.resize(was + n);
+        b.clusters.resize(was + n);
+        quint32 *g = b.glyphs.data() + was;
+        QPointF *p = b.positions.data() + was;
+        GlyphCluster *c = b.clusters.data() + was;
+        const GlyphCluster *known = s.clusters.isEmpty() ? nullptr : s.clusters.at(r).constData();
+        for (qsizetype j = 0; j < n; ++j) {
+            g[j] = glyphs.at(j);
+            p[j] = positions.at(j) + at;
+            c[j] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+        }
     }
 }
 
@@ -120,10 +130,10 @@ void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 
 void SlipRenderer::Batches::clear()
 {
-    for (GlyphBatch &b : list) {
+    for (GlyphBatch &b : list) { // emptied, their memory kept
         b.glyphs.clear();
         b.positions.clear();
-        b.text.clear();
+        b.text.resize(0);
         b.clusters.clear();
     }
 }
@@ -333,8 +343,9 @@ int SlipRenderer::pageCount(int rows) const
 
 namespace {
 // What each glyph of `runs` (the glyph runs of `layout`, shaped from
-// `text`) stands for: per run, per glyph, its cluster's range of `text`.
-// Runs of several fonts are put in the order of the text.
+// `text`) stands for: per run, per glyph, its cluster's range of `text`;
+// nothing for a single run of one glyph for each character. Runs of several
+// fonts are put in the order of the text.
 QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphRun> &runs, const QString &text)
 {
     QList<QVector<GlyphCluster>> out;
@@ -344,13 +355,8 @@ QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphR
         const QGlyphRun &run = runs.first();
         const QVector<quint32> glyphs = run.glyphIndexes();
         if (glyphs.size() == text.size() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })
-            && run.rawFont().glyphIndexesForString(text) == glyphs) {
-            QVector<GlyphCluster> c(glyphs.size());
-            for (int i = 0; i < c.size(); ++i)
-                c[i] = GlyphCluster{i, 1};
-            out << c;
-            return out;
-        }
+            && run.rawFont().glyphIndexesForString(text) == glyphs)
+            return out; // none: glyph i stands for character i
     }
 
     // Otherwise each character is asked which glyphs stand for it. Characters
@@ -611,11 +617,15 @@ void SlipRenderer::placeAmount(Role role, const QRectF &r, const QString &s)
     const double y = r.top() + (r.height() - d.height) / 2 + d.baseline;
     const int from = int(b.text.size());
     b.text += s;
+    const qsizetype was = b.glyphs.size();
+    b.glyphs.resize(was + s.size());
+    b.positions.resize(was + s.size());
+    b.clusters.resize(was + s.size());
     for (int i = 0; i < s.size(); ++i) {
         const ushort u = s.at(i).unicode();
-        b.glyphs << d.glyph[u];
-        b.positions << QPointF(x, y);
-        b.clusters << GlyphCluster{from + i, 1};
+        b.glyphs[was + i] = d.glyph[u];
+        b.positions[was + i] = QPointF(x, y);
+        b.clusters[was + i] = GlyphCluster{from + i, 1};
         x += d.advance[u];
     }
 }

@@ -100,7 +100,7 @@ private:
     // them stands for in the text, its width and height.
     struct Shaped {
         QList<QGlyphRun> runs;
-        QList<QVector<GlyphCluster>> clusters; // one per run, one per glyph
+        QList<QVector<GlyphCluster>> clusters; // one per run, one per glyph; none: glyph i stands for character i
         QString text;
         double width = 0;
         double height = 0;
