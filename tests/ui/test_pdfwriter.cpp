@@ -715,6 +715,76 @@ private slots:
         }
     }
 
+    // Each run reads back as the text it stands for, whatever the other runs
+    // of the document drew with the same glyphs: two runs on one line, each
+    // glyph given as "glyph of a character" (the font's own), "glyph id" or
+    // "-" (nothing more than its cluster's first glyph), with the clusters'
+    // texts.
+    void eachRunReadsAsItsOwnText_data()
+    {
+        QTest::addColumn<QStringList>("first");  // glyphs, then the text of each cluster
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("expected");
+        const QString fi = QString::number(5042); // DejaVu Sans's "fi" ligature, which it also maps from U+FB01
+        const QString eAcute = QStringLiteral("\u00e9");
+        QTest::newRow("a ligature, and its glyph for the character it is mapped from")
+            << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << QStringList{fi, "\ufb01"} << "Arifin \ufb01";
+        QTest::newRow("the same, the other way round")
+            << QStringList{fi, "\ufb01"} << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << "\ufb01 Arifin";
+        QTest::newRow("a letter and its mark in one glyph, and that glyph for its own character")
+            << QStringList{"R " + eAcute + " n " + eAcute, "R|e\u0301|n|e\u0301"} << QStringList{eAcute, eAcute}
+            << "Re\u0301ne\u0301 \u00e9";
+        QTest::newRow("a letter, and a mark of another run told with it")
+            << QStringList{"R e", "R|e\u0301"} << QStringList{"\u0301", "-"} << "Re\u0301";
+        QTest::newRow("a character the font lacks (.notdef), twice")
+            << QStringList{"0 A", "\u738b|A"} << QStringList{"0", "\u4e09"} << "\u738bA \u4e09";
+        QTest::newRow("a character beyond the basic plane")
+            << QStringList{"\U0001F600 A", "\U0001F600|A"} << QStringList{"\U0001F600", "\U0001F600"} << "\U0001F600A \U0001F600";
+    }
+    void eachRunReadsAsItsOwnText()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
+        const QRawFont font(kDejaVu, 142);
+        PdfWriter w(pdf, slipLayout(), 1200);
+        QVERIFY(w.begin());
+        double x = 200;
+        for (const QStringList &run : {first, second}) {
+            QVector<quint32> glyphs;
+            for (const QString &g : run.at(0).split(QLatin1Char(' '))) {
+                bool number = false;
+                const uint id = g.toUInt(&number);
+                glyphs << (number ? id : font.glyphIndexesForString(g).value(0));
+            }
+            QString text;
+            QVector<report::GlyphCluster> clusters;
+            report::GlyphCluster c;
+            const QStringList texts = run.at(1).split(QLatin1Char('|'));
+            for (int i = 0; i < glyphs.size(); ++i) {
+                const QString t = texts.value(i);
+                if (t != QLatin1String("-")) { // a cluster of its own
+                    c = report::GlyphCluster{qint32(text.size()), qint32(t.size())};
+                    text += t;
+                }
+                clusters << c;
+            }
+            QVector<QPointF> positions;
+            for (const QPointF &advance : font.advancesForGlyphIndexes(glyphs)) {
+                positions << QPointF(x, 300);
+                x += advance.x();
+            }
+            w.drawGlyphs(font, glyphs, positions, text, clusters);
+            x += 100; // a blank between the runs
+        }
+        QString error;
+        QVERIFY2(w.end(&error), qPrintable(error));
+        const Output o = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(QString::fromUtf8(o.out).simplified(), expected);
+    }
+
     // Documents at the edges stay well-formed for a reader, and read back
     // the text of the glyphs drawn.
     void edgeCasesMakeValidDocuments_data()
