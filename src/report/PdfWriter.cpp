@@ -1363,6 +1363,11 @@ bool PdfWriter::end(QString *error)
     return true;
 }
 
+bool PdfWriter::isWriting() const
+{
+    return d->drawing();
+}
+
 bool PdfWriter::diskFull() const
 {
     return d->diskFull;

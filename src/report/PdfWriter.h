@@ -95,6 +95,8 @@ public:
     // place; false (and no file left) on a write failure or a font that
     // could not be embedded.
     bool end(QString *error = nullptr);
+    // After begin(), and until end(): nothing has failed so far.
+    bool isWriting() const;
     // After begin() or end() failed: whether it was for want of room on the
     // disk (or of the user's quota).
     bool diskFull() const;

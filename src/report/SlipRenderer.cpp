@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace report {
 
@@ -869,7 +868,7 @@ int SlipRenderer::savePdf(const QString &fileName, QPrinter &setup, SlipSource &
     const QString file = QDir::toNativeSeparators(fileName);
     auto failed = [&](const QString &why, bool diskFull) {
         if (error)
-            *error = diskFull ? tr("Disk penuh: laporan tidak dapat disimpan.\n%1").arg(file)
+            *error = diskFull ? QStringLiteral("%1\n%2").arg(why, file)
                               : tr("Laporan tidak dapat disimpan:\n%1\n\n%2").arg(file, why);
         return -1;
     };
@@ -880,11 +879,12 @@ int SlipRenderer::savePdf(const QString &fileName, QPrinter &setup, SlipSource &
     if (!w.begin(&why))
         return failed(why, w.diskFull());
     KanvasPdf k(w);
+    // A writer that failed (a full disk) stops the run at the next page.
     const int pages = drawPages(k, source, [&] {
         w.newPage();
-        return true;
+        return w.isWriting();
     }, &why, from, to);
-    if (pages < 0)
+    if (pages < 0 && w.isWriting())
         return failed(why, false); // the writer, ended without end(), leaves nothing behind
     if (!w.end(&why))
         return failed(why, w.diskFull());
