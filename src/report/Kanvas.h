@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/PdfWriter.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPen>
@@ -26,9 +28,11 @@ public:
     virtual void setAsal(const QPointF &asal) = 0;
     virtual void isi(const QRectF &r, const QColor &warna) = 0;
     virtual void garis(const QLineF &l, const QPen &pena) = 0;
-    // Glyphs of one font at their baseline positions, in one colour.
+    // Glyphs of one font at their baseline positions, in one colour, and
+    // the text they stand for: glyph i for the characters of `teks` that
+    // klaster[i] names (see GlyphCluster).
     virtual void glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
-                       const QColor &warna) = 0;
+                       const QColor &warna, const QString &teks, const QVector<GlyphCluster> &klaster) = 0;
 };
 
 // Draws with a QPainter onto its device.
@@ -42,7 +46,7 @@ public:
     void isi(const QRectF &r, const QColor &warna) override;
     void garis(const QLineF &l, const QPen &pena) override;
     void glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
-               const QColor &warna) override;
+               const QColor &warna, const QString &teks, const QVector<GlyphCluster> &klaster) override;
 
 private:
     QPainter &m_p;

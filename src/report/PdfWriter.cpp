@@ -5,12 +5,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
+#include <QPainterPath>
 #include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include <memory>
 #include <new>
 #include <vector>
+
+#include <unistd.h>
 
 namespace report {
 
@@ -41,6 +44,12 @@ const double kSameBaseline = 1e-3;
 // A TJ array is ended after this many strings and numbers, well within what
 // readers take.
 const int kMaxTjItems = 1000;
+// Glyphs of one Type 3 font: codes 0 to 254. After its last glyph each font
+// has one named "m", never drawn, 600 thousandths of an em wide: poppler
+// reckons the size of a Type 3 font's text from the width of its "m" (as if
+// it were 0.6 em), so it reckons every font of a face, and every face, at
+// its true size and tells the words of their text apart alike.
+const int kType3Glyphs = 255;
 
 // Numbers as PDF writes them, without locale, exponents or allocation: each
 // function writes at `o` and returns the end of what it wrote.
@@ -202,12 +211,23 @@ bool finite(const QPointF &p)
 // One font face: the fonts of all its sizes share its embedded font.
 struct Face {
     QByteArray key;
-    TrueTypeFont tt;         // invalid: the face cannot be embedded
+    TrueTypeFont tt; // valid: embedded as a TrueType subset; otherwise as Type 3 fonts
     QString family;
+    QRawFont outlines; // Type 3: the font at 1000 pixels, so a pixel is a thousandth of an em
+    bool readable = false; // either way, it can be drawn
+    // The character the font maps to each glyph, or 0: what ToUnicode says.
+    std::vector<char32_t> unicode;
+    // TrueType: by glyph id.
     std::vector<int> widths; // thousandths of an em, as written in /W
     std::vector<bool> used;  // glyphs drawn
-    std::vector<QString> text;
+    // Type 3: the glyphs drawn, in the order first drawn; the k-th has code
+    // k % kType3Glyphs in the face's font k / kType3Glyphs.
+    std::vector<quint32> type3Glyphs;
+    std::vector<int> type3Widths;   // thousandths of an em, by k
+    std::vector<int> type3Index;    // by glyph id: k + 1, or 0 when not drawn yet
     bool referenced = false; // drawn with on some page
+
+    char32_t unicodeOf(quint32 glyph) const { return glyph < unicode.size() ? unicode[glyph] : 0; }
 };
 
 // A QRawFont as it was handed over: its face and size.
@@ -226,8 +246,11 @@ struct PdfWriter::Private {
     QString creator;
 
     std::unique_ptr<QSaveFile> file;
+    int fd = -1;  // the file's descriptor: written without Qt's buffer, so a failure's cause is known
+    Bytes out;    // what goes to the file next
     bool open = false;
     QString error; // the first failure; the file is not kept after one
+    bool diskFull = false;
     qint64 pos = 0;
     std::vector<qint64> offsets; // by object number
     std::vector<int> pages;      // page objects
@@ -256,6 +279,7 @@ struct PdfWriter::Private {
     double lineWidth = -1;
     int cap = -1;
     int tfFace = -1;
+    int tfType3 = -1; // which of the face's Type 3 fonts
     double tfSize = 0;
     QRgb textColor = qRgb(0, 0, 0);
     std::vector<bool> fillAlphas = std::vector<bool>(256);
@@ -273,24 +297,60 @@ struct PdfWriter::Private {
             error = why;
     }
     bool drawing() const { return open && error.isEmpty(); }
-    QString fileFault() const
-    {
-        return tr("File PDF tidak dapat ditulis:\n%1\n\n%2")
-            .arg(QDir::toNativeSeparators(fileName), file ? file->errorString() : QString());
-    }
-
-    void write(const char *data, qint64 size)
+    // A failed write or sync, from its errno.
+    void failWrite(int code)
     {
         if (!error.isEmpty())
             return;
-        if (file->write(data, size) != size) {
-            fail(fileFault());
-            return;
+        if (code == ENOSPC || code == EDQUOT) {
+            diskFull = true;
+            fail(diskFullText());
+        } else {
+            fail(tr("File PDF tidak dapat ditulis: %1").arg(qt_error_string(code)));
         }
+    }
+    // A failure Qt's file reported (opening, putting in place).
+    void failFile(const QString &heading)
+    {
+        const QString why = file ? file->errorString() : QString();
+        if (why == qt_error_string(ENOSPC) || why == qt_error_string(EDQUOT)) {
+            diskFull = true;
+            fail(diskFullText());
+        } else {
+            fail(heading.arg(why));
+        }
+    }
+    static QString diskFullText() { return tr("Disk penuh: laporan tidak dapat disimpan."); }
+
+    // Gathers small writes; what is gathered goes to the file in large ones.
+    static constexpr size_t kOutChunk = 256 * 1024;
+    void write(const char *data, qint64 size)
+    {
+        if (!error.isEmpty() || size <= 0)
+            return;
+        out.put(data, size_t(size));
         pos += size;
+        if (out.size() >= kOutChunk)
+            flush();
     }
     void write(const Bytes &b) { write(b.data(), qint64(b.size())); }
     void write(const QByteArray &b) { write(b.constData(), b.size()); }
+    void flush()
+    {
+        const char *p = out.data();
+        size_t left = out.size();
+        while (left > 0 && error.isEmpty()) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0) {
+                if (errno != EINTR)
+                    failWrite(errno);
+                continue;
+            }
+            p += n;
+            left -= size_t(n);
+        }
+        out.clear();
+    }
 
     int newObject()
     {
@@ -345,7 +405,11 @@ struct PdfWriter::Private {
     void setStroke(QRgb c);
     int sizedFor(const QRawFont &font);
     int faceFor(const QRawFont &font);
+    static int type3Index(Face &f, quint32 glyph);
+    void writeToUnicode(int object, const Face &face, const std::vector<quint32> &codes,
+                        const std::vector<quint32> &glyphs, int codeBytes);
     void writeFont(int index, const Face &face, Bytes &fonts);
+    void writeType3Fonts(int index, const Face &face, Bytes &fonts);
 };
 
 void PdfWriter::Private::startPage()
@@ -404,8 +468,6 @@ void PdfWriter::Private::writeOldestPage()
     b.lit(" >>");
     writeObject(object, b);
     pages.push_back(object);
-    if (error.isEmpty() && file->error() != QFileDevice::NoError)
-        fail(fileFault());
 }
 
 // Colour and opacity: each operator only when it changes.
@@ -471,9 +533,33 @@ int PdfWriter::Private::faceFor(const QRawFont &font)
         for (int g = 0; g < n; ++g)
             f.widths[size_t(g)] = int(std::lround(f.tt.advance(quint32(g)) * 1000.0 / f.tt.unitsPerEm()));
         f.used.assign(size_t(n), false);
+        f.readable = true;
+    } else {
+        f.outlines = font;
+        f.outlines.setPixelSize(1000);
+        f.readable = f.outlines.isValid();
     }
+    f.unicode = characterOfGlyphs(font);
     faces.push_back(std::move(f));
     return int(faces.size() - 1);
+}
+
+// The index of `glyph` among the Type 3 glyphs of `f`, taken into them when
+// it is drawn for the first time.
+int PdfWriter::Private::type3Index(Face &f, quint32 glyph)
+{
+    if (glyph > 0xffff)
+        glyph = 0;
+    if (f.type3Index.size() <= glyph)
+        f.type3Index.resize(size_t(glyph) + 1, 0);
+    int &k = f.type3Index[glyph];
+    if (k == 0) {
+        f.type3Glyphs.push_back(glyph);
+        const QVector<QPointF> advance = f.outlines.advancesForGlyphIndexes(QVector<quint32>{glyph}, QRawFont::UseDesignMetrics);
+        f.type3Widths.push_back(advance.isEmpty() ? 0 : int(std::lround(advance.first().x())));
+        k = int(f.type3Glyphs.size());
+    }
+    return k - 1;
 }
 
 int PdfWriter::Private::sizedFor(const QRawFont &font)
@@ -514,11 +600,6 @@ void PdfWriter::setCreator(const QString &creator)
     d->creator = creator;
 }
 
-bool PdfWriter::canEmbed(const QRawFont &font)
-{
-    return TrueTypeFont(font).isValid();
-}
-
 bool PdfWriter::begin(QString *error)
 {
     auto failed = [&](const QString &why) {
@@ -527,27 +608,32 @@ bool PdfWriter::begin(QString *error)
         return false;
     };
     if (d->open)
-        return failed(tr("File PDF %1 sedang ditulis.").arg(QDir::toNativeSeparators(d->fileName)));
-    if (!d->layout.isValid() || d->resolution <= 0)
-        return failed(tr("Ukuran halaman atau resolusi tidak sah untuk file PDF %1.").arg(QDir::toNativeSeparators(d->fileName)));
-
+        return failed(tr("File PDF sedang ditulis."));
     d->error.clear();
+    d->diskFull = false;
+    if (!d->layout.isValid() || d->resolution <= 0)
+        return failed(tr("Ukuran halaman atau resolusi tidak sah untuk file PDF."));
+
     d->file = std::make_unique<QSaveFile>(d->fileName);
     if (!d->file->open(QIODevice::WriteOnly)) {
-        const QString why = tr("File PDF tidak dapat dibuat:\n%1\n\n%2")
-                                .arg(QDir::toNativeSeparators(d->fileName), d->file->errorString());
+        d->failFile(tr("File PDF tidak dapat dibuat: %1"));
+        const QString why = d->error;
         d->file.reset();
         return failed(why);
     }
+    d->fd = d->file->handle();
+    d->out.clear();
     d->open = true;
     d->pos = 0;
     d->offsets.assign(Private::FirstFreeObject, 0);
     d->pages.clear();
     d->inPage = false;
-    // What a document before this one used; the faces and their glyphs'
-    // texts stay known.
+    // What a document before this one used; the faces stay known.
     for (Face &f : d->faces) {
         f.used.assign(f.used.size(), false);
+        f.type3Glyphs.clear();
+        f.type3Widths.clear();
+        f.type3Index.clear();
         f.referenced = false;
     }
     d->fillAlphas.assign(256, false);
@@ -653,7 +739,47 @@ void PdfWriter::setTextColor(const QColor &c)
     d->textColor = c.rgba();
 }
 
-void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs, const QVector<QPointF> &positions)
+namespace {
+// A byte of a literal string, escaped where it must be; returns the end of
+// what it wrote (at most 2 characters).
+inline char *putStringByte(char *o, unsigned char c)
+{
+    if (c == '(' || c == ')' || c == '\\') {
+        *o++ = '\\';
+        *o++ = char(c);
+    } else if (c == '\r') {
+        *o++ = '\\';
+        *o++ = 'r';
+    } else {
+        *o++ = char(c);
+    }
+    return o;
+}
+
+// Whether the glyphs [from, to) of `glyphs`, each read as the character the
+// face maps to it, spell `text` exactly.
+bool spells(const Face &f, const QVector<quint32> &glyphs, qsizetype from, qsizetype to, QStringView text)
+{
+    qsizetype p = 0;
+    for (qsizetype k = from; k < to; ++k) {
+        const char32_t u = f.unicodeOf(glyphs.at(k));
+        if (u == 0 || p >= text.size())
+            return false;
+        char32_t c = text.at(p).unicode();
+        if (QChar::isHighSurrogate(c) && p + 1 < text.size() && text.at(p + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(p), text.at(p + 1));
+            ++p;
+        }
+        ++p;
+        if (c != u)
+            return false;
+    }
+    return p == text.size();
+}
+} // namespace
+
+void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs, const QVector<QPointF> &positions,
+                           const QString &text, const QVector<GlyphCluster> &clusters)
 {
     if (!d->drawing())
         return;
@@ -661,30 +787,42 @@ void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs,
     if (n == 0)
         return;
     const Sized &s = d->sized[size_t(d->sizedFor(font))];
-    if (s.face < 0 || !d->faces[size_t(s.face)].tt.isValid()) {
-        d->fail(tr("Huruf \"%1\" tidak dapat disematkan ke file PDF %2: hanya huruf TrueType yang dapat disematkan.")
-                    .arg(font.familyName(), QDir::toNativeSeparators(d->fileName)));
+    if (s.face < 0 || !d->faces[size_t(s.face)].readable) {
+        d->fail(tr("Huruf \"%1\" tidak dapat disematkan ke file PDF.").arg(font.familyName()));
         return;
     }
     if (!(s.size > 0))
         return;
     Face &f = d->faces[size_t(s.face)];
+    const bool type3 = !f.tt.isValid();
+    const bool told = clusters.size() >= n;
     f.referenced = true;
     d->ensurePage();
     d->setFill(d->textColor);
     Bytes &b = *d->page;
     b.lit("BT\n");
-    if (d->tfFace != s.face || d->tfSize != s.size) {
+    // Tf when the font to draw with is not the one set: the face's font, or
+    // one of its Type 3 fonts.
+    auto useFont = [&](int type3Font) {
+        if (d->tfFace == s.face && d->tfType3 == type3Font && d->tfSize == s.size)
+            return;
         b.lit("/F");
         b.num(s.face);
+        if (type3Font >= 0) {
+            b.put('.');
+            b.num(type3Font);
+        }
         b.sp();
         b.real(s.size);
         b.lit(" Tf\n");
         d->tfFace = s.face;
+        d->tfType3 = type3Font;
         d->tfSize = s.size;
-    }
+    };
+    if (!type3)
+        useFont(-1);
 
-    // The reader places each glyph one advance (its /W width) after the one
+    // The reader places each glyph one advance (its width) after the one
     // before; where the glyph stands elsewhere a TJ number moves it by the
     // difference, in thousandths of the font size. `x` follows where the
     // reader will place the next glyph, so the rounding of those numbers
@@ -695,56 +833,124 @@ void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs,
     int items = 0;
     double x = 0, y = 0;
     // The most one glyph adds: ending a run and starting the next (5 + 9 +
-    // 20 + 1 + 20 + 5 characters) or a number (1 + 20 + 1), and the glyph.
-    const size_t mostPerGlyph = 64;
+    // 20 + 1 + 20 + 5 characters) or a number (1 + 20 + 1), the glyph (at
+    // most 4), and the end of a marked cluster (5 + 4).
+    const size_t mostPerGlyph = 72;
     char *o = b.claim(size_t(n) * mostPerGlyph + 8);
-    auto lit = [&o](const char *text, size_t length) {
-        std::memcpy(o, text, length);
+    auto lit = [&o](const char *t, size_t length) {
+        std::memcpy(o, t, length);
         o += length;
     };
+
+    // Cluster by cluster: those the face's own characters spell go as they
+    // are; any other is marked with the text it stands for.
+    const GlyphCluster *cluster = clusters.constData();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype textSize = text.size();
+    const char32_t *unicode = f.unicode.data();
+    const quint32 unicodeSize = quint32(f.unicode.size());
+    qsizetype plainTo = 0; // the glyphs before it are known to go as they are
+    qsizetype spanTo = -1; // the end of the marked cluster being drawn
     for (qsizetype i = 0; i < n; ++i) {
-        const QPointF &p = positions.at(i);
-        if (!finite(p))
-            continue;
-        quint32 g = glyphs.at(i);
-        if (g >= glyphCount)
-            g = 0; // not in the font: drawn as .notdef, as a reader would
-        const double move = (x - p.x()) / unit;
-        if (inRun && std::abs(p.y() - y) <= kSameBaseline && std::abs(move) < 1e7 && items < kMaxTjItems) {
-            const long long adjust = roundToInt(move);
-            if (adjust != 0) {
-                *o++ = ')';
-                o = formatInt(o, adjust);
-                *o++ = '(';
-                x -= adjust * unit;
-                items += 2;
+        if (told && i >= plainTo && i >= spanTo) {
+            // Mostly one glyph for one character, the font's own: many at
+            // a time.
+            qsizetype j = i;
+            for (; j < n; ++j) {
+                const GlyphCluster c = cluster[j];
+                if (c.length != 1 || quint64(c.from) >= quint64(textSize) || (j + 1 < n && cluster[j + 1].from == c.from))
+                    break;
+                const char16_t ch = chars[c.from];
+                const quint32 g = glyphs.at(j);
+                if (g >= unicodeSize || unicode[g] != ch || ch == 0)
+                    break;
             }
-        } else {
+            plainTo = j;
+            if (j == i) { // the cluster at i
+                const GlyphCluster c = cluster[i];
+                j = i + 1;
+                while (j < n && cluster[j] == c)
+                    ++j;
+                const qsizetype from = std::clamp<qsizetype>(c.from, 0, textSize);
+                const QStringView actual = QStringView(text).mid(from, std::clamp<qsizetype>(c.length, 0, textSize - from));
+                if (!actual.isEmpty() && spells(f, glyphs, i, j, actual)) {
+                    plainTo = j;
+                } else {
+                    if (inRun)
+                        lit(")]TJ\n", 5);
+                    inRun = false;
+                    b.release(o);
+                    b.lit("/Span<</ActualText<FEFF");
+                    for (const QChar ch : actual)
+                        hex4(b, ch.unicode());
+                    b.lit(">>>BDC\n");
+                    o = b.claim(size_t(n - i) * mostPerGlyph + 8);
+                    spanTo = j;
+                }
+            }
+        }
+
+        const QPointF &p = positions.at(i);
+        if (finite(p)) {
+            quint32 g = glyphs.at(i);
+            int k = 0;
+            double advance;
+            if (type3) {
+                k = Private::type3Index(f, g);
+                if (d->tfFace != s.face || d->tfType3 != k / kType3Glyphs || d->tfSize != s.size) {
+                    if (inRun)
+                        lit(")]TJ\n", 5);
+                    inRun = false;
+                    b.release(o);
+                    useFont(k / kType3Glyphs);
+                    o = b.claim(size_t(n - i) * mostPerGlyph + 8);
+                }
+                advance = f.type3Widths[size_t(k)];
+            } else {
+                if (g >= glyphCount)
+                    g = 0; // not in the font: drawn as .notdef, as a reader would
+                advance = f.widths[g];
+                f.used[g] = true;
+            }
+            const double move = (x - p.x()) / unit;
+            if (inRun && std::abs(p.y() - y) <= kSameBaseline && std::abs(move) < 1e7 && items < kMaxTjItems) {
+                const long long adjust = roundToInt(move);
+                if (adjust != 0) {
+                    *o++ = ')';
+                    o = formatInt(o, adjust);
+                    *o++ = '(';
+                    x -= adjust * unit;
+                    items += 2;
+                }
+            } else {
+                if (inRun)
+                    lit(")]TJ\n", 5);
+                lit("1 0 0 -1 ", 9);
+                o = formatReal(o, p.x(), 2);
+                *o++ = ' ';
+                o = formatReal(o, p.y(), 2);
+                lit(" Tm[(", 5);
+                x = p.x();
+                y = p.y();
+                inRun = true;
+                items = 1;
+            }
+            // A one-byte code (Type 3) or the glyph id as a two-byte code,
+            // in a literal string.
+            if (type3) {
+                o = putStringByte(o, static_cast<unsigned char>(k % kType3Glyphs));
+            } else {
+                o = putStringByte(o, static_cast<unsigned char>(g >> 8));
+                o = putStringByte(o, static_cast<unsigned char>(g));
+            }
+            x += advance * unit;
+        }
+        if (i + 1 == spanTo) {
             if (inRun)
                 lit(")]TJ\n", 5);
-            lit("1 0 0 -1 ", 9);
-            o = formatReal(o, p.x(), 2);
-            *o++ = ' ';
-            o = formatReal(o, p.y(), 2);
-            lit(" Tm[(", 5);
-            x = p.x();
-            y = p.y();
-            inRun = true;
-            items = 1;
+            inRun = false;
+            lit("EMC\n", 4);
         }
-        // The glyph id as a two-byte code in a literal string.
-        for (const unsigned char c : {static_cast<unsigned char>(g >> 8), static_cast<unsigned char>(g)}) {
-            if (c == '(' || c == ')' || c == '\\') {
-                *o++ = '\\';
-                *o++ = char(c);
-            } else if (c == '\r') {
-                lit("\\r", 2);
-            } else {
-                *o++ = char(c);
-            }
-        }
-        x += f.widths[g] * unit;
-        f.used[g] = true;
     }
     if (inRun)
         lit(")]TJ\n", 5);
@@ -752,19 +958,57 @@ void PdfWriter::drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs,
     b.lit("ET\n");
 }
 
-void PdfWriter::setGlyphText(const QRawFont &font, quint32 glyph, const QString &text)
+// The map from the codes of a font to text: code i stands for the character
+// the face maps to glyphs[i] (a glyph no character maps to is left out:
+// where it is drawn, marked content says what it stands for).
+void PdfWriter::Private::writeToUnicode(int object, const Face &face, const std::vector<quint32> &codes,
+                                        const std::vector<quint32> &glyphs, int codeBytes)
 {
-    const Sized &s = d->sized[size_t(d->sizedFor(font))];
-    if (s.face < 0)
-        return;
-    Face &f = d->faces[size_t(s.face)];
-    if (glyph >= f.widths.size())
-        return;
-    if (f.text.empty())
-        f.text.resize(f.widths.size());
-    QString &known = f.text[glyph];
-    if (known != text) // callers may tell it for every glyph they draw
-        known = text;
+    Bytes b;
+    b.lit("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+          "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+          "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+          "1 begincodespacerange\n");
+    if (codeBytes == 1)
+        b.lit("<00> <FF>\n");
+    else
+        b.lit("<0000> <FFFF>\n");
+    b.lit("endcodespacerange\n");
+    std::vector<size_t> mapped;
+    for (size_t i = 0; i < codes.size() && i < glyphs.size(); ++i)
+        if (face.unicodeOf(glyphs[i]) != 0)
+            mapped.push_back(i);
+    auto code = [&](quint32 c) {
+        static const char hex[] = "0123456789ABCDEF";
+        if (codeBytes == 1) {
+            const char two[2] = {hex[(c >> 4) & 0xf], hex[c & 0xf]};
+            b.put(two, 2);
+        } else {
+            hex4(b, c);
+        }
+    };
+    // At most 100 mappings a block.
+    for (size_t from = 0; from < mapped.size(); from += 100) {
+        const size_t to = std::min(mapped.size(), from + 100);
+        b.num((long long)(to - from));
+        b.lit(" beginbfchar\n");
+        for (size_t k = from; k < to; ++k) {
+            b.put('<');
+            code(codes[mapped[k]]);
+            b.lit("> <");
+            const char32_t u = face.unicodeOf(glyphs[mapped[k]]);
+            if (u > 0xffff) {
+                hex4(b, QChar::highSurrogate(u));
+                hex4(b, QChar::lowSurrogate(u));
+            } else {
+                hex4(b, u);
+            }
+            b.lit(">\n");
+        }
+        b.lit("endbfchar\n");
+    }
+    b.lit("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+    writeCompressed(object, b.toByteArray(), kFontCompression, QByteArray());
 }
 
 // The embedded font of one face: the subset of its font program, its
@@ -776,7 +1020,7 @@ void PdfWriter::Private::writeFont(int index, const Face &face, Bytes &fonts)
     const TrueTypeFont &tt = face.tt;
     const QByteArray program = tt.subset(face.used);
     if (program.isEmpty()) {
-        fail(tr("Huruf \"%1\" tidak dapat disematkan ke file PDF %2.").arg(face.family, QDir::toNativeSeparators(fileName)));
+        fail(tr("Huruf \"%1\" tidak dapat disematkan ke file PDF.").arg(face.family));
         return;
     }
 
@@ -871,35 +1115,12 @@ void PdfWriter::Private::writeFont(int index, const Face &face, Bytes &fonts)
         writeObject(cidFont, b);
     }
 
+    std::vector<quint32> drawn;
+    for (size_t g = 0; g < face.used.size(); ++g)
+        if (face.used[g])
+            drawn.push_back(quint32(g));
     const int toUnicode = newObject();
-    {
-        Bytes b;
-        b.lit("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-              "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-              "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-              "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
-        std::vector<quint32> mapped;
-        for (size_t g = 0; g < face.text.size() && g < face.used.size(); ++g)
-            if (face.used[g] && !face.text[g].isEmpty())
-                mapped.push_back(quint32(g));
-        // At most 100 mappings a block.
-        for (size_t from = 0; from < mapped.size(); from += 100) {
-            const size_t to = std::min(mapped.size(), from + 100);
-            b.num((long long)(to - from));
-            b.lit(" beginbfchar\n");
-            for (size_t i = from; i < to; ++i) {
-                b.put('<');
-                hex4(b, mapped[i]);
-                b.lit("> <");
-                for (const QChar c : face.text[mapped[i]])
-                    hex4(b, c.unicode());
-                b.lit(">\n");
-            }
-            b.lit("endbfchar\n");
-        }
-        b.lit("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
-        writeCompressed(toUnicode, b.toByteArray(), kFontCompression, QByteArray());
-    }
+    writeToUnicode(toUnicode, face, drawn, drawn, 2);
 
     const int type0 = newObject();
     {
@@ -919,6 +1140,104 @@ void PdfWriter::Private::writeFont(int index, const Face &face, Bytes &fonts)
     fonts.ref(type0);
 }
 
+// The Type 3 fonts of a face whose outlines are not TrueType ones: up to
+// kType3Glyphs glyphs each, every glyph the outline of the face's glyph,
+// filled in the colour of the text. The glyphs are described with d0 (as
+// glyphs that might set their colour, which they do not): readers then fill
+// each outline where it stands, as they do TrueType glyphs, instead of
+// keeping it as a mask placed at whole pixels. Their entries for the
+// resources go into `fonts`.
+void PdfWriter::Private::writeType3Fonts(int index, const Face &face, Bytes &fonts)
+{
+    const size_t count = face.type3Glyphs.size();
+    for (size_t first = 0, font = 0; first < count; first += kType3Glyphs, ++font) {
+        const size_t last = std::min(count, first + kType3Glyphs);
+        Bytes procs, widths, differences;
+        QRectF box;
+        for (size_t k = first; k < last; ++k) {
+            // Glyph space: a thousandth of an em, y upwards.
+            const QPainterPath path = face.outlines.pathForGlyph(face.type3Glyphs[k]);
+            const QRectF r = path.boundingRect();
+            Bytes g;
+            g.num(face.type3Widths[k]);
+            g.lit(" 0 d0\n");
+            for (int e = 0; e < path.elementCount(); ++e) {
+                const QPainterPath::Element el = path.elementAt(e);
+                const int points = el.isCurveTo() && e + 2 < path.elementCount() ? 3 : 1;
+                for (int p = 0; p < points; ++p) {
+                    const QPainterPath::Element pt = path.elementAt(e + p);
+                    g.real(pt.x, 2);
+                    g.sp();
+                    g.real(-pt.y, 2);
+                    g.sp();
+                }
+                g.put(el.isMoveTo() ? 'm' : points == 3 ? 'c' : 'l');
+                g.put('\n');
+                e += points - 1;
+            }
+            if (!path.isEmpty()) { // a space has nothing to fill
+                if (path.fillRule() == Qt::OddEvenFill)
+                    g.lit("f*\n");
+                else
+                    g.lit("f\n");
+            }
+            box = box.united(QRectF(QPointF(r.left(), -r.bottom()), QPointF(r.right(), -r.top())));
+            const int proc = newObject();
+            writeCompressed(proc, g.toByteArray(), kFontCompression, QByteArray());
+            procs.lit(" /g");
+            procs.num((long long)(k - first));
+            procs.sp();
+            procs.ref(proc);
+            widths.sp();
+            widths.num(face.type3Widths[k]);
+            differences.lit(" /g");
+            differences.num((long long)(k - first));
+        }
+        {
+            const int proc = newObject();
+            Bytes m;
+            m.lit("600 0 d0\n");
+            writeCompressed(proc, m.toByteArray(), kFontCompression, QByteArray());
+            procs.lit(" /m ");
+            procs.ref(proc);
+            widths.lit(" 600");
+        }
+        std::vector<quint32> codes, glyphs;
+        for (size_t k = first; k < last; ++k) {
+            codes.push_back(quint32(k - first));
+            glyphs.push_back(face.type3Glyphs[k]);
+        }
+        const int toUnicode = newObject();
+        writeToUnicode(toUnicode, face, codes, glyphs, 1);
+
+        const int object = newObject();
+        Bytes b;
+        b.lit("<< /Type /Font /Subtype /Type3 /FontBBox [");
+        for (const double v : {box.left(), box.top(), box.right(), box.bottom()}) {
+            b.num(std::lround(v));
+            b.sp();
+        }
+        b.lit("] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs <<");
+        b.put(procs);
+        b.lit(" >> /Encoding << /Type /Encoding /Differences [0");
+        b.put(differences);
+        b.lit(" /m] >> /FirstChar 0 /LastChar ");
+        b.num((long long)(last - first));
+        b.lit(" /Widths [");
+        b.put(widths);
+        b.lit(" ] /Resources << >> /ToUnicode ");
+        b.ref(toUnicode);
+        b.lit(" >>");
+        writeObject(object, b);
+        fonts.lit(" /F");
+        fonts.num(index);
+        fonts.put('.');
+        fonts.num((long long)font);
+        fonts.sp();
+        fonts.ref(object);
+    }
+}
+
 bool PdfWriter::end(QString *error)
 {
     auto failed = [&](const QString &why) {
@@ -933,7 +1252,7 @@ bool PdfWriter::end(QString *error)
         return false;
     };
     if (!d->open)
-        return failed(tr("File PDF %1 belum dibuka.").arg(QDir::toNativeSeparators(d->fileName)));
+        return failed(tr("File PDF belum dibuka."));
     if (!d->error.isEmpty())
         return failed(d->error);
 
@@ -947,8 +1266,12 @@ bool PdfWriter::end(QString *error)
 
     Bytes fonts;
     for (size_t i = 0; i < d->faces.size(); ++i)
-        if (d->faces[i].referenced)
-            d->writeFont(int(i), d->faces[i], fonts);
+        if (d->faces[i].referenced) {
+            if (d->faces[i].tt.isValid())
+                d->writeFont(int(i), d->faces[i], fonts);
+            else
+                d->writeType3Fonts(int(i), d->faces[i], fonts);
+        }
 
     Bytes b;
     b.lit("<< /ProcSet [/PDF /Text] /Font <<");
@@ -1023,14 +1346,31 @@ bool PdfWriter::end(QString *error)
     b.num(xref);
     b.lit("\n%%EOF\n");
     d->write(b);
+    d->flush();
+    // On the disk before it takes the target's place: a disk that fills
+    // only as the pages are stored fails here, not later.
+    if (d->error.isEmpty() && ::fsync(d->fd) != 0 && errno != EINVAL)
+        d->failWrite(errno);
 
     if (!d->error.isEmpty())
         return failed(d->error);
-    if (!d->file->commit())
-        return failed(d->fileFault());
+    if (!d->file->commit()) {
+        d->failFile(tr("File PDF tidak dapat disimpan: %1"));
+        return failed(d->error);
+    }
     d->file.reset();
     d->open = false;
     return true;
+}
+
+bool PdfWriter::isWriting() const
+{
+    return d->drawing();
+}
+
+bool PdfWriter::diskFull() const
+{
+    return d->diskFull;
 }
 
 } // namespace report

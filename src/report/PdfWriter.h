@@ -14,22 +14,45 @@
 
 namespace report {
 
+// Which characters of a text a glyph stands for: those from `from`, `length`
+// of them. Neighbouring glyphs with the same range stand for those characters
+// together, once (a cluster: a ligature, a letter and its marks, a character
+// made of several glyphs). A glyph of length 0 stands for nothing of its own:
+// its characters are told with other glyphs (a mark drawn from another font
+// than its letter).
+struct GlyphCluster {
+    qint32 from = 0;
+    qint32 length = 0;
+    bool operator==(const GlyphCluster &o) const { return from == o.from && length == o.length; }
+    bool operator!=(const GlyphCluster &o) const { return !(*this == o); }
+};
+
 // Writes a PDF 1.4 file of text, filled rectangles and lines, page by page,
 // without going through QPainter: each page's content goes to the file
 // compressed as soon as the page ends, so thousands of pages take little
 // memory and little time.
 //
-// Text is drawn from glyphs of TrueType fonts: every font face becomes one
-// embedded font, a subset of its glyphs, shared by all its sizes. Glyphs on
-// one baseline are written as one string, with the differences between their
-// positions and the font's advances given in thousandths of an em, so every
-// glyph stands where it was placed (within half a thousandth of an em).
+// Text is drawn from glyphs: every font face becomes one embedded font,
+// shared by all its sizes: a subset of a TrueType font program, or, for
+// other outlines (CFF, Type 1), Type 3 fonts whose glyphs are the outlines
+// themselves. Glyphs on one baseline are written as one string, with the
+// differences between their positions and the font's advances given in
+// thousandths of an em, so every glyph stands where it was placed (within
+// half a thousandth of an em).
+//
+// The text a reader extracts is exactly the text drawn. A glyph is mapped
+// (ToUnicode) only to the character the font itself maps to it, whatever
+// the document draws; a glyph or cluster that stands for other text (a
+// ligature, a letter composed with its marks, a glyph from another font, a
+// character the font lacks) carries that text as /ActualText marked content
+// where it is drawn.
 //
 // Pens are drawn solid, whatever their style; colours may be translucent.
 //
-// Everything goes to a temporary file in the target's folder that becomes the
-// target only when end() succeeds; on a failure, or without end(), it is
-// removed.
+// Everything goes to a temporary file in the target's folder (on Linux a file
+// without a name until it is complete) that replaces the target only when
+// end() succeeds; on a failure, or without end(), it is removed and a file
+// that stood at the target stays as it was.
 class PdfWriter
 {
 public:
@@ -47,13 +70,8 @@ public:
     void setTitle(const QString &title);
     void setCreator(const QString &creator);
 
-    // Whether `font` can be embedded (TrueType outlines: the font has a
-    // 'glyf' table, with the tables that go with it). For other fonts the
-    // caller uses QPdfWriter instead.
-    static bool canEmbed(const QRawFont &font);
-
-    // Opens the file; false with a reason (naming the file) when it cannot
-    // be written.
+    // Opens the file; false with the reason when it cannot be written.
+    // Reasons never name the file: the caller knows which one it is.
     bool begin(QString *error = nullptr);
     // Starts the next page (the first call starts page 1). Drawing before
     // the first call draws on page 1.
@@ -66,16 +84,22 @@ public:
     // pen a QPainter draws text with.
     void setTextColor(const QColor &c);
     // Glyphs of one font at their baseline positions (device pixels), as
-    // QGlyphRun::glyphIndexes()/positions() give them after translation.
-    // A font that cannot be embedded makes end() fail.
-    void drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs, const QVector<QPointF> &positions);
-    // The text a glyph stands for, so that the PDF's text can be extracted and
-    // searched (ToUnicode). One glyph may stand for several characters (a ligature).
-    void setGlyphText(const QRawFont &font, quint32 glyph, const QString &text);
+    // QGlyphRun::glyphIndexes()/positions() give them after translation, and
+    // what they stand for: glyph i for the characters of `text` that
+    // clusters[i] names. Without clusters each glyph stands for the character
+    // the font maps to it. A font whose outlines cannot be read makes end()
+    // fail.
+    void drawGlyphs(const QRawFont &font, const QVector<quint32> &glyphs, const QVector<QPointF> &positions,
+                    const QString &text = QString(), const QVector<GlyphCluster> &clusters = {});
     // Writes the fonts, the page tree, xref and trailer, and puts the file in
     // place; false (and no file left) on a write failure or a font that
     // could not be embedded.
     bool end(QString *error = nullptr);
+    // After begin(), and until end(): nothing has failed so far.
+    bool isWriting() const;
+    // After begin() or end() failed: whether it was for want of room on the
+    // disk (or of the user's quota).
+    bool diskFull() const;
 
 private:
     struct Private;

@@ -853,21 +853,19 @@ bool PreviewWindow::streamPages(QPrinter *printer, int from, int to, QString *er
     if (pages < 0) {
         // Rows gone from the table since the preview opened, or rows that
         // could not be read (told as every failed read is).
-        if (!source.lastError().ok() && m_index.berubah())
-            why = SlipIndex::pesanBerubah();
-        else if (!source.lastError().ok())
-            m_streamRead = source.lastError();
-        *error = failText(why);
+        if (!source.lastError().ok()) {
+            if (!m_index.berubah())
+                m_streamRead = source.lastError();
+            else if (pdfFile.isEmpty())
+                why = SlipIndex::pesanBerubah();
+            else
+                why = tr("Laporan tidak dapat disimpan:\n%1\n\n%2")
+                          .arg(QDir::toNativeSeparators(pdfFile), SlipIndex::pesanBerubah());
+        }
+        *error = pdfFile.isEmpty() ? tr("Laporan tidak dapat dicetak:\n%1").arg(why) : why;
         return false;
     }
     return true;
-}
-
-QString PreviewWindow::failText(const QString &why) const
-{
-    // One substitution: neither the file's name nor the reason can be taken
-    // for a place-holder of the other.
-    return m_failFile.isEmpty() ? m_failText.arg(why) : m_failText.arg(m_failFile, why);
 }
 
 bool PreviewWindow::printTo(QPrinter *printer)
@@ -884,10 +882,9 @@ bool PreviewWindow::printTo(QPrinter *printer)
     default: break;
     }
     QString error;
-    m_failText = tr("Laporan tidak dapat dicetak:\n%1");
-    m_failFile.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = streamPages(printer, from, to, &error);
+    const bool ok = streamPages(printer, from, to, &error,
+                                SlipRenderer::writesPdfFile(*printer) ? printer->outputFileName() : QString());
     QApplication::restoreOverrideCursor();
     if (!ok) {
         if (!m_streamRead.ok())
@@ -926,8 +923,6 @@ bool PreviewWindow::saveAsPdf(const QString &fileName)
     printer.setDocName(QFileInfo(m_templatePath).completeBaseName());
     printer.setCreator(QCoreApplication::applicationName());
     QString error;
-    m_failText = tr("Laporan tidak dapat disimpan:\n%1\n\n%2");
-    m_failFile = QDir::toNativeSeparators(fileName);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = streamPages(&printer, 1, 0, &error, fileName);
     QApplication::restoreOverrideCursor();

@@ -131,15 +131,11 @@ private:
     const QImage &pageImage(int page, qreal dpr);
     QImage drawPageImage(int page, qreal dpr);
     void trimCache(const QList<int> &inSight);
-    // Draws the pages `from`..`to` of the run onto a printer or PDF writer.
-    // `error` is the whole message: a misfit names the template, anything
-    // else stands in m_failText (with m_failFile, the file written to).
-    // With `pdfFile` the pages go into that file through the program's own
-    // PDF writer (or, should a font not be embeddable, through `printer`).
+    // Draws the pages `from`..`to` of the run onto a printer, or with
+    // `pdfFile` into that file through the program's own PDF writer (laid
+    // out for `printer`'s paper). `error` is the whole message: a misfit
+    // names the template, a PDF its file.
     bool streamPages(QPrinter *printer, int from, int to, QString *error, const QString &pdfFile = QString());
-    QString failText(const QString &why) const;
-    QString m_failText;
-    QString m_failFile;
     void readFailed(const data::DbError &why);
     // Forgets the pages drawn when the table has changed since they were.
     bool periksaPerubahan();

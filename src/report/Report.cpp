@@ -32,7 +32,8 @@ struct ReportRun {
 
     int draw(QPrinter *target)
     {
-        pages = renderer.render(target, source, &error);
+        pages = SlipRenderer::writesPdfFile(*target) ? renderer.savePdf(target->outputFileName(), *target, source, &error)
+                                                     : renderer.render(target, source, &error);
         return pages;
     }
 };
@@ -161,8 +162,7 @@ bool Report::start()
         m_lastRows = run->source.count();
         run->pages = run->renderer.savePdf(m_outputFileName, run->printer, run->source, &run->error);
         if (run->pages < 0)
-            return gagalBaca(run->source, tr("Laporan tidak dapat dibuat:\n%1\n\n%2")
-                                              .arg(QDir::toNativeSeparators(m_outputFileName), run->error));
+            return gagalBaca(run->source, run->error);
     } else {
         QPrintDialog dialog(&run->printer, m_window);
         if (dialog.exec() != QDialog::Accepted)
@@ -175,7 +175,9 @@ bool Report::start()
             return gagalBaca(run->source, QString());
         m_lastRows = run->source.count();
         if (run->draw(&run->printer) < 0)
-            return gagalBaca(run->source, tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
+            return gagalBaca(run->source, SlipRenderer::writesPdfFile(run->printer)
+                                              ? run->error
+                                              : tr("Laporan tidak dapat dicetak:\n%1").arg(run->error));
     }
     m_lastPages = run->pages;
     return true;

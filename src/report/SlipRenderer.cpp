@@ -8,12 +8,14 @@
 #include "report/SlipSource.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -68,35 +70,70 @@ bool isFixed(const TextLine &line)
 
 // ---- glyph batches ---------------------------------------------------------
 
-SlipRenderer::GlyphBatch &SlipRenderer::Batches::batch(const QRawFont &font)
+int SlipRenderer::Batches::batch(const QRawFont &font)
 {
-    for (GlyphBatch &b : list)
-        if (b.font == font)
-            return b;
-    list.append(GlyphBatch{font, {}, {}});
-    return list.last();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).font == font)
+            return i;
+    list.append(GlyphBatch{font, {}, {}, {}, {}});
+    return int(list.size() - 1);
 }
 
-void SlipRenderer::Batches::add(const QGlyphRun &run, const QPointF &at)
+void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
 {
-    GlyphBatch &b = batch(run.rawFont());
-    b.glyphs += run.glyphIndexes();
-    for (const QPointF &pos : run.positions())
-        b.positions << pos + at;
+    // Each batch a run goes into takes the text once, however many of the
+    // text's runs it takes.
+    int told[4] = {-1, -1, -1, -1}, base[4] = {};
+    for (int r = 0; r < s.runs.size(); ++r) {
+        const QGlyphRun &run = s.runs.at(r);
+        const int i = batch(run.rawFont());
+        GlyphBatch &b = list[i];
+        int k = 0;
+        while (k < 4 && told[k] >= 0 && told[k] != i)
+            ++k;
+        int from;
+        if (k < 4 && told[k] == i) {
+            from = base[k];
+        } else {
+            from = int(b.text.size());
+            b.text += s.text;
+            if (k < 4) {
+                told[k] = i;
+                base[k] = from;
+            }
+        }
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        const qsizetype n = std::min(glyphs.size(), positions.size()), was = b.glyphs.size();
+        b.glyphs.resize(was + n);
+        b.positions.resize(was + n);
+        b.clusters.resize(was + n);
+        quint32 *g = b.glyphs.data() + was;
+        QPointF *p = b.positions.data() + was;
+        GlyphCluster *c = b.clusters.data() + was;
+        const GlyphCluster *known = s.clusters.isEmpty() ? nullptr : s.clusters.at(r).constData();
+        for (qsizetype j = 0; j < n; ++j) {
+            g[j] = glyphs.at(j);
+            p[j] = positions.at(j) + at;
+            c[j] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+        }
+    }
 }
 
 void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 {
     for (const GlyphBatch &b : list)
         if (!b.glyphs.isEmpty())
-            k.glyph(b.font, b.glyphs, b.positions, colour);
+            k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
 }
 
 void SlipRenderer::Batches::clear()
 {
-    for (GlyphBatch &b : list) {
+    for (GlyphBatch &b : list) { // emptied, their memory kept
         b.glyphs.clear();
         b.positions.clear();
+        b.text.resize(0);
+        b.clusters.clear();
     }
 }
 
@@ -303,6 +340,168 @@ int SlipRenderer::pageCount(int rows) const
 
 // ---- text ------------------------------------------------------------------
 
+namespace {
+// What each glyph of `runs` (the glyph runs of `layout`, shaped from
+// `text`) stands for: per run, per glyph, its cluster's range of `text`;
+// nothing for a single run of one glyph for each character. Runs of several
+// fonts are put in the order of the text.
+QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphRun> &runs, const QString &text)
+{
+    QList<QVector<GlyphCluster>> out;
+    // Mostly one glyph for each character, in order, and each the font's own
+    // glyph for its character.
+    if (runs.size() == 1 && !(runs.first().flags() & QGlyphRun::RightToLeft)) {
+        const QGlyphRun &run = runs.first();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        if (glyphs.size() == text.size() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })
+            && run.rawFont().glyphIndexesForString(text) == glyphs)
+            return out; // none: glyph i stands for character i
+    }
+
+    // Otherwise each character is asked which glyphs stand for it. Characters
+    // that share a glyph are one cluster (a ligature, a letter composed with
+    // its marks), as are the characters of one grapheme (a letter and its
+    // marks, the halves of a character beyond the basic plane); a character
+    // without a glyph of its own goes with the one before it.
+    const int n = int(text.size());
+    std::vector<int> parent(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        parent[size_t(i)] = i;
+    auto find = [&](int i) {
+        while (parent[size_t(i)] != i)
+            i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        return i;
+    };
+    auto join = [&](int a, int b) {
+        a = find(a);
+        b = find(b);
+        if (a != b)
+            parent[size_t(std::max(a, b))] = std::min(a, b);
+    };
+    std::vector<std::vector<int>> owner; // per run, per glyph: the first character it stands for, or -1
+    for (const QGlyphRun &run : runs)
+        owner.emplace_back(size_t(run.glyphIndexes().size()), -1);
+    for (int i = 0; i < n;) {
+        const int len = text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        if (len == 2)
+            join(i, i + 1);
+        bool any = false;
+        for (const QGlyphRun &part : layout.glyphRuns(i, len)) {
+            const QVector<quint32> ids = part.glyphIndexes();
+            const QVector<QPointF> at = part.positions();
+            for (int k = 0; k < ids.size() && k < at.size(); ++k) {
+                for (int r = 0; r < runs.size(); ++r) {
+                    if (!(runs.at(r).rawFont() == part.rawFont()))
+                        continue;
+                    const QVector<quint32> rid = runs.at(r).glyphIndexes();
+                    const QVector<QPointF> rat = runs.at(r).positions();
+                    for (int g = 0; g < rid.size() && g < rat.size(); ++g) {
+                        if (rid.at(g) != ids.at(k) || rat.at(g) != at.at(k))
+                            continue;
+                        int &o = owner[size_t(r)][size_t(g)];
+                        if (o < 0)
+                            o = i;
+                        else
+                            join(o, i);
+                        any = true;
+                    }
+                }
+            }
+        }
+        if (!any && i > 0)
+            join(i - 1, i);
+        i += len;
+    }
+    // A letter and its marks are one cluster even where they come from
+    // different fonts.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (int from = 0, to; (to = int(graphemes.toNextBoundary())) > 0; from = to)
+        for (int i = from + 1; i < to && i < n; ++i)
+            join(from, i);
+    if (n > 1 && find(0) == 0) { // a first character without a glyph goes with the next
+        bool owns = false;
+        for (const std::vector<int> &o : owner)
+            owns = owns || std::find(o.begin(), o.end(), 0) != o.end();
+        if (!owns)
+            join(0, 1);
+    }
+    // A cluster's characters stand side by side: clusters whose ranges
+    // overlap are one.
+    std::vector<int> last(size_t(n), -1);
+    for (int i = 0; i < n; ++i)
+        last[size_t(find(i))] = i;
+    std::vector<GlyphCluster> of(static_cast<size_t>(n));
+    for (int i = 0; i < n;) {
+        int end = last[size_t(find(i))];
+        int j = i;
+        while (j <= end) {
+            end = std::max(end, last[size_t(find(j))]);
+            ++j;
+        }
+        for (int k = i; k < j; ++k)
+            of[size_t(k)] = GlyphCluster{i, j - i};
+        i = j;
+    }
+    // The runs in the order of the text (Qt gives those of several fonts in
+    // no particular order), so that the same text is always drawn alike.
+    std::vector<int> order(size_t(runs.size()));
+    std::vector<int> firstChar(size_t(runs.size()), n);
+    for (int r = 0; r < runs.size(); ++r) {
+        order[size_t(r)] = r;
+        for (const int o : owner[size_t(r)])
+            if (o >= 0)
+                firstChar[size_t(r)] = std::min(firstChar[size_t(r)], o);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return firstChar[size_t(a)] < firstChar[size_t(b)]; });
+    QList<QGlyphRun> sortedRuns;
+    std::vector<std::vector<int>> sortedOwner;
+    for (const int r : order) {
+        sortedRuns << runs.at(r);
+        sortedOwner.push_back(std::move(owner[size_t(r)]));
+    }
+    runs = sortedRuns;
+    owner = std::move(sortedOwner);
+
+    // Glyphs of one cluster in several places (runs of other fonts) tell its
+    // text once: where the glyph of its first character stands (a letter
+    // rather than a mark drawn from another font).
+    std::vector<int> bestOwner(size_t(n), n), bestRun(size_t(n), -1), bestGlyph(size_t(n), -1);
+    for (int r = 0; r < runs.size(); ++r)
+        for (int g = 0; g < int(owner[size_t(r)].size()); ++g) {
+            const int o = owner[size_t(r)][size_t(g)];
+            if (o < 0)
+                continue;
+            const size_t from = size_t(of[size_t(o)].from);
+            if (o < bestOwner[from]) {
+                bestOwner[from] = o;
+                bestRun[from] = r;
+                bestGlyph[from] = g;
+            }
+        }
+    for (int r = 0; r < runs.size(); ++r) {
+        const std::vector<int> &own = owner[size_t(r)];
+        QVector<GlyphCluster> c(int(own.size())); // {0, 0}: stands for nothing
+        for (int g = 0; g < int(own.size());) {
+            if (own[size_t(g)] < 0) {
+                ++g;
+                continue;
+            }
+            const GlyphCluster cluster = of[size_t(own[size_t(g)])];
+            int end = g + 1;
+            while (end < int(own.size()) && own[size_t(end)] >= 0 && of[size_t(own[size_t(end)])] == cluster)
+                ++end;
+            const size_t from = size_t(cluster.from);
+            if (bestRun[from] == r && bestGlyph[from] >= g && bestGlyph[from] < end)
+                for (int k = g; k < end; ++k)
+                    c[k] = cluster;
+            g = end;
+        }
+        out << c;
+    }
+    return out;
+}
+} // namespace
+
 SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
 {
     QTextLayout layout(text, m_fonts[role], m_device);
@@ -312,9 +511,10 @@ SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
     layout.endLayout();
     Shaped s;
     s.runs = layout.glyphRuns();
+    s.clusters = clustersOf(layout, s.runs, text);
+    s.text = text;
     s.width = line.naturalTextWidth();
     s.height = line.height();
-    noteGlyphTexts(layout, text);
     return s;
 }
 
@@ -335,52 +535,6 @@ const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text,
     if (rows.size() >= 4096)
         rows.clear();
     return *rows.insert(text, shape(role, text));
-}
-
-void SlipRenderer::noteGlyphTexts(const QTextLayout &layout, const QString &text)
-{
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    auto textsOf = [this](const QRawFont &font) -> QHash<quint32, QString> & {
-        for (GlyphTexts &g : m_glyphTexts)
-            if (g.font.familyName() == font.familyName() && g.font.styleName() == font.styleName())
-                return g.text;
-        m_glyphTexts.append(GlyphTexts{font, {}});
-        return m_glyphTexts.last().text;
-    };
-    // Mostly one glyph for each character, in order (and no character outside
-    // the basic plane).
-    const bool bmp = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-    if (bmp && runs.size() == 1 && runs.first().glyphIndexes().size() == text.size()) {
-        QHash<quint32, QString> &t = textsOf(runs.first().rawFont());
-        const QVector<quint32> glyphs = runs.first().glyphIndexes();
-        for (int i = 0; i < glyphs.size(); ++i)
-            if (!t.contains(glyphs.at(i)))
-                t.insert(glyphs.at(i), QString(text.at(i)));
-        return;
-    }
-    // Otherwise each character is asked which glyphs stand for it (a glyph
-    // for two characters, as a ligature, then stands for both).
-    QHash<quint32, QString> found;
-    QHash<quint32, QRawFont> fontOf;
-    for (int i = 0; i < text.size();) {
-        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        for (const QGlyphRun &run : layout.glyphRuns(i, len)) {
-            for (const quint32 g : run.glyphIndexes()) {
-                found[g] += text.mid(i, len);
-                fontOf.insert(g, run.rawFont());
-            }
-        }
-        i += len;
-    }
-    for (auto f = found.cbegin(); f != found.cend(); ++f)
-        textsOf(fontOf.value(f.key())).insert(f.key(), f.value());
-}
-
-void SlipRenderer::forEachGlyphText(const std::function<void(const QRawFont &, quint32, const QString &)> &peta) const
-{
-    for (const GlyphTexts &g : m_glyphTexts)
-        for (auto t = g.text.cbegin(); t != g.text.cend(); ++t)
-            peta(g.font, t.key(), t.value());
 }
 
 QString SlipRenderer::fitted(Role role, const QString &text, double width)
@@ -427,9 +581,7 @@ void SlipRenderer::placeShaped(Batches &into, const Shaped &s, const QRectF &r, 
         x = r.right() - s.width;
     else if (align & Qt::AlignHCenter)
         x = r.left() + (r.width() - s.width) / 2;
-    const QPointF at(x, r.top() + (r.height() - s.height) / 2);
-    for (const QGlyphRun &run : s.runs)
-        into.add(run, at);
+    into.add(s, QPointF(x, r.top() + (r.height() - s.height) / 2));
 }
 
 void SlipRenderer::placeAmountLine(Role labelRole, Role amountRole, const QRectF &r, const LabelledColumn &lc,
@@ -459,13 +611,21 @@ void SlipRenderer::placeAmount(Role role, const QRectF &r, const QString &s)
         }
         width += d.advance[u];
     }
-    GlyphBatch &b = m_values.batch(d.font);
+    GlyphBatch &b = m_values.list[m_values.batch(d.font)];
     double x = r.right() - width;
     const double y = r.top() + (r.height() - d.height) / 2 + d.baseline;
-    for (const QChar c : s) {
-        b.glyphs << d.glyph[c.unicode()];
-        b.positions << QPointF(x, y);
-        x += d.advance[c.unicode()];
+    const int from = int(b.text.size());
+    b.text += s;
+    const qsizetype was = b.glyphs.size();
+    b.glyphs.resize(was + s.size());
+    b.positions.resize(was + s.size());
+    b.clusters.resize(was + s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        const ushort u = s.at(i).unicode();
+        b.glyphs[was + i] = d.glyph[u];
+        b.positions[was + i] = QPointF(x, y);
+        b.clusters[was + i] = GlyphCluster{from + i, 1};
+        x += d.advance[u];
     }
 }
 
@@ -702,38 +862,38 @@ int SlipRenderer::render(QPagedPaintDevice *device, SlipSource &source, QString 
     return pages;
 }
 
-int SlipRenderer::renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error, int from,
-                            int to)
-{
-    PdfWriter w(fileName, setup.pageLayout(), setup.resolution());
-    w.setTitle(setup.docName());
-    w.setCreator(setup.creator());
-    if (!w.begin(error))
-        return -1;
-    KanvasPdf k(w);
-    // A font that cannot be embedded stops the run at the next page.
-    const int pages = drawPages(k, source, [&] {
-        w.newPage();
-        return k.semuaTertanam();
-    }, error, from, to);
-    if (!k.semuaTertanam())
-        return kTidakTertanam; // the writer, ended without end(), leaves nothing behind
-    if (pages < 0)
-        return -1;
-    forEachGlyphText([&](const QRawFont &font, quint32 glyph, const QString &text) { w.setGlyphText(font, glyph, text); });
-    if (!w.end(error))
-        return -1;
-    return pages;
-}
-
 int SlipRenderer::savePdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error, int from,
                           int to)
 {
-    const int pages = renderPdf(fileName, setup, source, error, from, to);
-    if (pages != kTidakTertanam)
-        return pages;
-    setup.setOutputFileName(fileName);
-    return render(&setup, source, error, from, to);
+    const QString file = QDir::toNativeSeparators(fileName);
+    auto failed = [&](const QString &why, bool diskFull) {
+        if (error)
+            *error = diskFull ? QStringLiteral("%1\n%2").arg(why, file)
+                              : tr("Laporan tidak dapat disimpan:\n%1\n\n%2").arg(file, why);
+        return -1;
+    };
+    PdfWriter w(fileName, setup.pageLayout(), setup.resolution());
+    w.setTitle(setup.docName());
+    w.setCreator(setup.creator());
+    QString why;
+    if (!w.begin(&why))
+        return failed(why, w.diskFull());
+    KanvasPdf k(w);
+    // A writer that failed (a full disk) stops the run at the next page.
+    const int pages = drawPages(k, source, [&] {
+        w.newPage();
+        return w.isWriting();
+    }, &why, from, to);
+    if (pages < 0 && w.isWriting())
+        return failed(why, false); // the writer, ended without end(), leaves nothing behind
+    if (!w.end(&why))
+        return failed(why, w.diskFull());
+    return pages;
+}
+
+bool SlipRenderer::writesPdfFile(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 // ---- drawing with a QPainter --------------------------------------------------
@@ -767,7 +927,7 @@ void KanvasPainter::garis(const QLineF &l, const QPen &pena)
 }
 
 void KanvasPainter::glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
-                          const QColor &warna)
+                          const QColor &warna, const QString &, const QVector<GlyphCluster> &)
 {
     QGlyphRun run;
     run.setRawFont(font);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/PdfWriter.h"
 #include "report/ReportTemplate.h"
 
 #include <QColor>
@@ -37,8 +38,9 @@ class SlipSource;
 // each row and the labels beside its amounts are placed per slip from glyphs
 // shaped once as well: a label that would run into its amount is shortened
 // with an ellipsis first. Amounts, written with a handful of characters, go
-// through their glyphs directly. Every text is drawn as glyphs; the renderer
-// keeps, for each glyph it shaped, the text it stands for.
+// through their glyphs directly. Every text is drawn as glyphs, each with the
+// characters of its text it stands for, so that a PDF says exactly what the
+// page shows.
 //
 // A template whose slip is taller than the printable page, or whose amount
 // columns are too narrow for an amount, is refused before anything is drawn
@@ -81,21 +83,25 @@ public:
     // After prepare(&setup): the same pages into the PDF file `fileName`,
     // written by the program's own PDF writer with the paper, margins and
     // resolution of `setup` (a printer set up for PDF): far quicker than a
-    // QPainter on a PDF printer, the pages the same. A font of the slips that
-    // writer cannot embed sends the run through `setup` instead.
+    // QPainter on a PDF printer, the pages the same. The file replaces one
+    // that stood there only when it is complete. On failure `error` is the
+    // whole message for the user, naming the file once (a full disk is told
+    // as such).
     int savePdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error = nullptr, int from = 1,
                 int to = 0);
-
-    // The text each glyph drawn so far stands for, per font: `peta` is called
-    // once for every glyph.
-    void forEachGlyphText(const std::function<void(const QRawFont &, quint32, const QString &)> &peta) const;
+    // Whether `printer` writes a PDF file (printing to a file from the print
+    // dialog): its pages then go through savePdf() like any other PDF.
+    static bool writesPdfFile(const QPrinter &printer);
 
 private:
     enum Role { Normal, Bold, Title, Total, Small, RoleCount };
 
-    // A text shaped once for the device: its glyph runs, width and height.
+    // A text shaped once for the device: its glyph runs, what each glyph of
+    // them stands for in the text, its width and height.
     struct Shaped {
         QList<QGlyphRun> runs;
+        QList<QVector<GlyphCluster>> clusters; // one per run, one per glyph; none: glyph i stands for character i
+        QString text;
         double width = 0;
         double height = 0;
     };
@@ -108,16 +114,20 @@ private:
         double height = 0;
         bool ok = false;
     };
-    // Glyphs gathered into one drawing call per font.
+    // Glyphs gathered into one drawing call per font, with the texts they
+    // stand for.
     struct GlyphBatch {
         QRawFont font;
         QVector<quint32> glyphs;
         QVector<QPointF> positions;
+        QString text;
+        QVector<GlyphCluster> clusters;
     };
     struct Batches {
         QVector<GlyphBatch> list;
-        GlyphBatch &batch(const QRawFont &font);
-        void add(const QGlyphRun &run, const QPointF &at);
+        int batch(const QRawFont &font);
+        // A shaped text with its top-left corner at `at`.
+        void add(const Shaped &s, const QPointF &at);
         void draw(Kanvas &k, const QColor &colour) const;
         void clear();
     };
@@ -135,11 +145,6 @@ private:
         QVector<Line> lines;
         Batches text;
     };
-    // The glyphs of one font face and the texts they stand for.
-    struct GlyphTexts {
-        QRawFont font;
-        QHash<quint32, QString> text;
-    };
 
     void measure(QPaintDevice *device);
     double slipHeight() const;
@@ -147,7 +152,6 @@ private:
     // whole run; the values of rows (`sekali`) in a cache of bounded size.
     const Shaped &shaped(Role role, const QString &text, bool sekali = false);
     Shaped shape(Role role, const QString &text);
-    void noteGlyphTexts(const QTextLayout &layout, const QString &text);
     // `text` as it fits in `width`: itself, or shortened with an ellipsis.
     QString fitted(Role role, const QString &text, double width);
     double amountWidth(Role role, const QString &formatted);
@@ -169,10 +173,6 @@ private:
     // page but the first (false: it failed). Returns the pages drawn or -1.
     int drawPages(Kanvas &k, SlipSource &source, const std::function<bool()> &halamanBaru, QString *error, int from,
                   int to);
-    // savePdf through the program's writer only; kTidakTertanam when a font
-    // cannot be embedded (nothing is left behind then).
-    static constexpr int kTidakTertanam = -2;
-    int renderPdf(const QString &fileName, QPrinter &setup, SlipSource &source, QString *error, int from, int to);
     void drawSlip(Kanvas &k, double top, const QStringList &row);
     void drawFooter(Kanvas &k, int page, int pages);
     void drawEmpty(Kanvas &k);
@@ -205,7 +205,6 @@ private:
     Background m_background;
     Batches m_values;     // the values of the slip being drawn (in ink)
     Batches m_footerText; // the footer of the page being drawn (in the rule colour)
-    QVector<GlyphTexts> m_glyphTexts;
 };
 
 } // namespace report

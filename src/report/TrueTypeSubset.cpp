@@ -339,4 +339,111 @@ QByteArray TrueTypeFont::subset(const std::vector<bool> &used) const
     return out;
 }
 
+namespace {
+// Characters a glyph is never told as: C0 and C1 controls.
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
+void note(std::vector<char32_t> &out, quint32 glyph, char32_t c)
+{
+    if (glyph == 0 || glyph > 0xffff || isControl(c) || (c >= 0xd800 && c < 0xe000) || c > 0x10ffff)
+        return;
+    if (out.size() <= glyph)
+        out.resize(size_t(glyph) + 1, 0);
+    char32_t &known = out[glyph];
+    if (known == 0 || c < known)
+        known = c;
+}
+
+// Format 4: segments of the basic plane.
+void readFormat4(const QByteArray &t, qsizetype at, std::vector<char32_t> &out)
+{
+    const int segments = u16(t, at + 6) / 2;
+    const qsizetype ends = at + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
+                    rangeOffsets = deltas + 2 * segments;
+    if (rangeOffsets + 2 * segments > t.size())
+        return;
+    for (int s = 0; s < segments; ++s) {
+        const quint32 start = u16(t, starts + 2 * s), end = u16(t, ends + 2 * s);
+        const quint16 delta = u16(t, deltas + 2 * s);
+        const quint16 rangeOffset = u16(t, rangeOffsets + 2 * s);
+        for (quint32 c = start; c <= end && c < 0xffff; ++c) {
+            quint32 g;
+            if (rangeOffset == 0) {
+                g = quint16(c + delta);
+            } else {
+                g = u16(t, rangeOffsets + 2 * s + rangeOffset + 2 * qsizetype(c - start));
+                if (g != 0)
+                    g = quint16(g + delta);
+            }
+            note(out, g, c);
+        }
+    }
+}
+
+// Format 12: groups of consecutive characters over every plane.
+void readFormat12(const QByteArray &t, qsizetype at, std::vector<char32_t> &out)
+{
+    const quint32 groups = u32(t, at + 12);
+    for (quint32 i = 0; i < groups; ++i) {
+        const qsizetype g = at + 16 + 12 * qsizetype(i);
+        if (g + 12 > t.size())
+            return;
+        const quint32 start = u32(t, g), end = std::min<quint32>(u32(t, g + 4), 0x10ffff), glyph = u32(t, g + 8);
+        for (quint32 c = start; c <= end; ++c)
+            note(out, glyph + (c - start), c);
+    }
+}
+} // namespace
+
+std::vector<char32_t> characterOfGlyphs(const QRawFont &font)
+{
+    std::vector<char32_t> out;
+    const QByteArray cmap = font.fontTable("cmap");
+    // The subtable that covers most: every plane, then the basic plane,
+    // then a symbol font's own codes.
+    qsizetype best = -1;
+    int bestRank = 0;
+    const int tables = u16(cmap, 2);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype rec = 4 + 8 * qsizetype(i);
+        const int platform = u16(cmap, rec), encoding = u16(cmap, rec + 2);
+        const qsizetype at = qsizetype(u32(cmap, rec + 4));
+        const int format = u16(cmap, at);
+        const bool unicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+        int rank = 0;
+        if (format == 12 && unicode)
+            rank = 3;
+        else if (format == 4 && unicode)
+            rank = 2;
+        else if (format == 4 && platform == 3 && encoding == 0)
+            rank = 1;
+        if (rank > bestRank) {
+            bestRank = rank;
+            best = at;
+        }
+    }
+    if (best >= 0) {
+        if (u16(cmap, best) == 12)
+            readFormat12(cmap, best, out);
+        else
+            readFormat4(cmap, best, out);
+        return out;
+    }
+    // No table to read (a Type 1 font): the font says which glyph each
+    // character of the basic plane has.
+    std::vector<QChar> chars;
+    chars.reserve(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c)
+        chars.push_back(QChar(c >= 0xd800 && c < 0xe000 ? 0 : char16_t(c)));
+    std::vector<quint32> glyphs(chars.size());
+    int n = int(chars.size());
+    if (font.glyphIndexesForChars(chars.data(), n, glyphs.data(), &n))
+        for (int c = 0; c < n; ++c)
+            note(out, glyphs[size_t(c)], char32_t(c));
+    return out;
+}
+
 } // namespace report

@@ -61,4 +61,11 @@ private:
     QByteArray m_psName;
 };
 
+// For every glyph of `font`, the character the font's character map gives
+// it: the lowest code point mapped to the glyph (controls aside), or 0 for a
+// glyph no character maps to (a ligature, an alternate form, .notdef). Read
+// from the 'cmap' table; a font without one is asked for every character of
+// the basic plane. Indexed by glyph id, as long as the highest glyph mapped.
+std::vector<char32_t> characterOfGlyphs(const QRawFont &font);
+
 } // namespace report

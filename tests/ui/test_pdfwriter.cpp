@@ -189,10 +189,14 @@ void drawWithPdfWriter(PdfWriter &writer, const QList<Page> &pages)
         for (const Line &l : page.lines)
             writer.drawLine(l.line, l.pen);
         for (const Text &t : page.texts) {
+            QString text;
+            QVector<report::GlyphCluster> clusters;
+            for (const QString &g : t.glyphText) {
+                clusters << report::GlyphCluster{qint32(text.size()), qint32(g.size())};
+                text += g;
+            }
             writer.setTextColor(t.colour);
-            writer.drawGlyphs(t.font, t.glyphs, t.positions);
-            for (int i = 0; i < t.glyphs.size(); ++i)
-                writer.setGlyphText(t.font, t.glyphs.at(i), t.glyphText.at(i));
+            writer.drawGlyphs(t.font, t.glyphs, t.positions, text, clusters);
         }
     }
 }
@@ -270,10 +274,15 @@ struct Raster {
     QList<QImage> pages;
     QByteArray errors;
 };
-Raster rasterize(const QString &pdf, const QString &prefix)
+// At 150 dpi, or at `dpi` only the part `crop` (in its pixels).
+Raster rasterize(const QString &pdf, const QString &prefix, int dpi = 150, const QRect &crop = QRect())
 {
     Raster r;
-    const Output o = runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, prefix});
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png")};
+    if (crop.isValid())
+        args << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
+             << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H") << QString::number(crop.height());
+    const Output o = runTool(QStringLiteral("pdftoppm"), args << pdf << prefix);
     r.errors = o.err;
     if (o.exitCode != 0)
         r.errors += "pdftoppm failed";
@@ -309,6 +318,32 @@ Difference compare(const QImage &a, const QImage &b, int visible)
         }
     }
     return d;
+}
+
+// The ink of `count` bands of `image`, each `height` rows from `top` on: the
+// box of its pixels darker than half, and how dark it is in all (the sum of
+// 255 - grey).
+struct Ink {
+    QRect box;
+    double amount = 0;
+};
+QList<Ink> inkBands(const QImage &image, int top, int height, int count)
+{
+    QList<Ink> bands;
+    for (int k = 0; k < count; ++k) {
+        Ink ink;
+        for (int y = std::max(0, top + k * height); y < std::min(image.height(), top + (k + 1) * height); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(row[x]);
+                ink.amount += 255 - grey;
+                if (grey < 128)
+                    ink.box |= QRect(x, y, 1, 1);
+            }
+        }
+        bands << ink;
+    }
+    return bands;
 }
 
 // Lowers the largest file this process may write while it lives: writes past
@@ -518,31 +553,104 @@ private slots:
         }
     }
 
-    // Only TrueType outlines are embedded: another font is refused by
-    // canEmbed(), and drawn all the same it fails the document.
-    void fontsWithoutTrueTypeOutlinesAreRefused()
+    // Fonts with other outlines than TrueType ones (Type 1, CFF) are drawn
+    // as Type 3 fonts of their outlines: more glyphs than one such font
+    // holds, through QPdfWriter and through PdfWriter, read back alike.
+    void otherOutlinesAreDrawnFromTheirOutlines_data()
     {
-        const QString cff = cffFontFile();
-        if (cff.isEmpty())
-            QSKIP("no CFF font (fonts-urw-base35) installed");
-        const QRawFont other(cff, 100);
-        QVERIFY(!PdfWriter::canEmbed(other));
-        QVERIFY(PdfWriter::canEmbed(QRawFont(kDejaVu, 100)));
+        QTest::addColumn<QString>("source"); // a family Qt finds, or a font file
+        QTest::newRow("Type 1 (what Helvetica names here)") << "Helvetica";
+        QTest::newRow("CFF in OpenType") << cffFontFile();
+    }
+    void otherOutlinesAreDrawnFromTheirOutlines()
+    {
+        QFETCH(QString, source);
+        const int px = 142; // 8.5 pt at 1200 dpi
+        QRawFont font = source.startsWith(QLatin1Char('/')) ? QRawFont(source, px) : QRawFont::fromFont(QFont(source));
+        if (!font.isValid() || !font.fontTable("glyf").isEmpty())
+            QSKIP("no such font without TrueType outlines (fonts-urw-base35) installed");
+        font.setPixelSize(px);
+
+        // Lines of words of every character the font has from the Latin
+        // blocks: more glyphs than one Type 3 font holds.
+        QStringList lines{QString()};
+        int glyphs = 0;
+        for (char32_t c = 0x21; c < 0x180; ++c) {
+            if ((c >= 0x7f && c < 0xa1) || c == 0xad || !font.supportsCharacter(c))
+                continue;
+            if (lines.last().size() >= 40)
+                lines << QString();
+            else if (glyphs % 4 == 0 && !lines.last().isEmpty())
+                lines.last() += QLatin1Char(' ');
+            lines.last() += QChar(char16_t(c));
+            ++glyphs;
+        }
+        QVERIFY2(glyphs > 256, qPrintable(QString::number(glyphs)));
 
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
-        PdfWriter w(pdf, slipLayout(), 1200);
-        QVERIFY(w.begin());
-        w.newPage();
-        w.drawGlyphs(other, other.glyphIndexesForString(QStringLiteral("Gaji")), {{100, 100}, {200, 100}, {300, 100}, {400, 100}});
+        const QString qtPdf = dir.filePath(QStringLiteral("qt.pdf")), ourPdf = dir.filePath(QStringLiteral("ours.pdf"));
+        QList<Page> pages{Page()};
+        Text text{font, {}, {}, {}, QColor(0x1a, 0x1a, 0x1a)};
+        for (int l = 0; l < lines.size(); ++l) {
+            const QVector<quint32> ids = font.glyphIndexesForString(lines.at(l));
+            double x = 200;
+            const QVector<QPointF> advances = font.advancesForGlyphIndexes(ids);
+            for (int i = 0; i < ids.size(); ++i) {
+                text.glyphs << ids.at(i);
+                text.positions << QPointF(x, 300 + l * 1.6 * px);
+                text.glyphText << lines.at(l).mid(i, 1);
+                x += advances.at(i).x();
+            }
+        }
+        pages.first().texts << text;
+
+        QPdfWriter qt(qtPdf);
+        qt.setResolution(1200);
+        qt.setPageLayout(slipLayout());
+        drawWithQt(qt, pages);
+        PdfWriter ours(ourPdf, slipLayout(), 1200);
         QString error;
-        QVERIFY(!w.end(&error));
-        QVERIFY2(error.contains(other.familyName()) && error.contains(QDir::toNativeSeparators(pdf)), qPrintable(error));
-        QCOMPARE(filesIn(dir.path()), QStringList());
+        QVERIFY2(ours.begin(&error), qPrintable(error));
+        drawWithPdfWriter(ours, pages);
+        QVERIFY2(ours.end(&error), qPrintable(error));
+
+        const Output fonts = runTool(QStringLiteral("pdffonts"), {ourPdf});
+        QVERIFY2(fonts.err.isEmpty(), fonts.err);
+        QVERIFY2(QString::fromUtf8(fonts.out).count(QRegularExpression(QStringLiteral("\\sType 3\\s"))) >= 2, fonts.out);
+        // (QPdfWriter draws such glyphs as shapes, without text.)
+        QStringList words;
+        for (const QString &l : lines)
+            words += l.normalized(QString::NormalizationForm_KC).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(pageWords(ourPdf), QList<QStringList>{words});
+
+        // The lines at 600 dpi: each line's ink where Qt's is, as wide and
+        // high (within a pixel or two: one side may be drawn from glyphs kept
+        // at whole pixels), and as much of it.
+        const double lineStep = 1.6 * px / 2;                                            // at 600 dpi
+        const int firstTop = slipLayout().paintRectPixels(600).top() + (300 - 1.1 * px) / 2; // over the first line
+        const QRect lineArea(0, firstTop, 4960, int(lines.size() * lineStep) + 1);
+        const Raster ourRaster = rasterize(ourPdf, dir.filePath(QStringLiteral("ours")), 600, lineArea);
+        const Raster qtRaster = rasterize(qtPdf, dir.filePath(QStringLiteral("qt")), 600, lineArea);
+        QVERIFY2(ourRaster.errors.isEmpty(), ourRaster.errors);
+        QCOMPARE(ourRaster.pages.size(), 1);
+        QCOMPARE(qtRaster.pages.size(), 1);
+        const QList<Ink> ourLines = inkBands(ourRaster.pages.first(), 0, int(lineStep), int(lines.size()));
+        const QList<Ink> qtLines = inkBands(qtRaster.pages.first(), 0, int(lineStep), int(lines.size()));
+        for (int l = 0; l < lines.size(); ++l) {
+            const Ink &a = ourLines.at(l), &b = qtLines.at(l);
+            const QString what = QStringLiteral("line %1: ours %2,%3 %4x%5 ink %6, Qt's %7,%8 %9x%10 ink %11")
+                                     .arg(l + 1)
+                                     .arg(a.box.x()).arg(a.box.y()).arg(a.box.width()).arg(a.box.height()).arg(a.amount)
+                                     .arg(b.box.x()).arg(b.box.y()).arg(b.box.width()).arg(b.box.height()).arg(b.amount);
+            QVERIFY2(std::abs(a.box.left() - b.box.left()) <= 2 && std::abs(a.box.right() - b.box.right()) <= 2
+                         && std::abs(a.box.top() - b.box.top()) <= 2 && std::abs(a.box.bottom() - b.box.bottom()) <= 2,
+                     qPrintable(what));
+            QVERIFY2(std::abs(a.amount - b.amount) <= 0.03 * b.amount, qPrintable(what));
+        }
     }
 
-    // A file that cannot be written gives false and a message naming it,
-    // and leaves nothing behind: a file that stood there stays as it was.
+    // A file that cannot be written gives false and the reason, and leaves
+    // nothing behind: a file that stood there stays as it was.
     void aFileThatCannotBeWrittenIsRefused_data()
     {
         QTest::addColumn<QString>("fault");
@@ -551,7 +659,7 @@ private slots:
         QTest::newRow("a file where the folder should be") << "file as folder" << true;
         QTest::newRow("a folder of the file's name") << "folder as file" << true;
         QTest::newRow("no valid page layout") << "layout" << true;
-        QTest::newRow("the disk fills up while writing") << "full" << false;
+        QTest::newRow("writing fails half-way (a file size limit)") << "limit" << false;
     }
     void aFileThatCannotBeWrittenIsRefused()
     {
@@ -581,7 +689,7 @@ private slots:
         bool ok = false;
         {
             std::unique_ptr<FileSizeLimit> limit;
-            if (fault == QLatin1String("full"))
+            if (fault == QLatin1String("limit"))
                 limit = std::make_unique<FileSizeLimit>(64 * 1024);
             PdfWriter w(pdf, layout, 1200);
             ok = w.begin(&error);
@@ -597,13 +705,84 @@ private slots:
             }
         }
         QVERIFY(!ok);
-        QVERIFY2(error.contains(QDir::toNativeSeparators(pdf)), qPrintable(error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(QStringLiteral("Disk penuh")), qPrintable(error));
         QCOMPARE(filesIn(dir.path()), before);
-        if (fault == QLatin1String("full")) {
+        if (fault == QLatin1String("limit")) {
             QFile f(pdf);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("laporan lama"));
         }
+    }
+
+    // Each run reads back as the text it stands for, whatever the other runs
+    // of the document drew with the same glyphs: two runs on one line, each
+    // glyph given as "glyph of a character" (the font's own), "glyph id" or
+    // "-" (nothing more than its cluster's first glyph), with the clusters'
+    // texts.
+    void eachRunReadsAsItsOwnText_data()
+    {
+        QTest::addColumn<QStringList>("first");  // glyphs, then the text of each cluster
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("expected");
+        const QString fi = QString::number(5042); // DejaVu Sans's "fi" ligature, which it also maps from U+FB01
+        const QString eAcute = QStringLiteral("\u00e9");
+        QTest::newRow("a ligature, and its glyph for the character it is mapped from")
+            << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << QStringList{fi, "\ufb01"} << "Arifin \ufb01";
+        QTest::newRow("the same, the other way round")
+            << QStringList{fi, "\ufb01"} << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << "\ufb01 Arifin";
+        QTest::newRow("a letter and its mark in one glyph, and that glyph for its own character")
+            << QStringList{"R " + eAcute + " n " + eAcute, "R|e\u0301|n|e\u0301"} << QStringList{eAcute, eAcute}
+            << "Re\u0301ne\u0301 \u00e9";
+        QTest::newRow("a letter, and a mark of another run told with it")
+            << QStringList{"R e", "R|e\u0301"} << QStringList{"\u0301", "-"} << "Re\u0301";
+        QTest::newRow("a character the font lacks (.notdef), twice")
+            << QStringList{"0 A", "\u738b|A"} << QStringList{"0", "\u4e09"} << "\u738bA \u4e09";
+        QTest::newRow("a character beyond the basic plane")
+            << QStringList{"\U0001F600 A", "\U0001F600|A"} << QStringList{"\U0001F600", "\U0001F600"} << "\U0001F600A \U0001F600";
+    }
+    void eachRunReadsAsItsOwnText()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
+        const QRawFont font(kDejaVu, 142);
+        PdfWriter w(pdf, slipLayout(), 1200);
+        QVERIFY(w.begin());
+        double x = 200;
+        for (const QStringList &run : {first, second}) {
+            QVector<quint32> glyphs;
+            for (const QString &g : run.at(0).split(QLatin1Char(' '))) {
+                bool number = false;
+                const uint id = g.toUInt(&number);
+                glyphs << (number ? id : font.glyphIndexesForString(g).value(0));
+            }
+            QString text;
+            QVector<report::GlyphCluster> clusters;
+            report::GlyphCluster c;
+            const QStringList texts = run.at(1).split(QLatin1Char('|'));
+            for (int i = 0; i < glyphs.size(); ++i) {
+                const QString t = texts.value(i);
+                if (t != QLatin1String("-")) { // a cluster of its own
+                    c = report::GlyphCluster{qint32(text.size()), qint32(t.size())};
+                    text += t;
+                }
+                clusters << c;
+            }
+            QVector<QPointF> positions;
+            for (const QPointF &advance : font.advancesForGlyphIndexes(glyphs)) {
+                positions << QPointF(x, 300);
+                x += advance.x();
+            }
+            w.drawGlyphs(font, glyphs, positions, text, clusters);
+            x += 100; // a blank between the runs
+        }
+        QString error;
+        QVERIFY2(w.end(&error), qPrintable(error));
+        const Output o = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(QString::fromUtf8(o.out).simplified(), expected);
     }
 
     // Documents at the edges stay well-formed for a reader, and read back
@@ -643,9 +822,10 @@ private slots:
             positions << QPointF(x, 200) << QPointF(qQNaN(), 200);
         }
         if (content != QLatin1String("nothing")) {
-            w.drawGlyphs(font, glyphs, positions);
-            for (int i = 0; i < text.size(); ++i)
-                w.setGlyphText(font, glyphs.at(i), text.mid(i, 1));
+            QVector<report::GlyphCluster> clusters; // glyphs past the text stand for nothing
+            for (int i = 0; i < glyphs.size(); ++i)
+                clusters << (i < text.size() ? report::GlyphCluster{i, 1} : report::GlyphCluster{});
+            w.drawGlyphs(font, glyphs, positions, text, clusters);
         }
         if (content == QLatin1String("no newPage")) {
             w.newPage();

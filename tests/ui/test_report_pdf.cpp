@@ -3,18 +3,29 @@
 #include "Fixture.h"
 
 #include "app/Aplikasi.h"
+#include "data/Lokasi.h"
 #include "data/Tabel.h"
 #include "report/PreviewWindow.h"
 #include "report/AmountFormat.h"
 #include "report/Report.h"
 #include "ui/Dialogs.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using report::Report;
 
@@ -55,13 +66,13 @@ struct Printing {
     QList<Slip> slips; // in the order they were inserted
     QTemporaryDir out;
 
-    Printing()
+    explicit Printing(bool someRows = true)
     {
         QFile::copy(kTemplate, db.folder() + QStringLiteral("/GajiKaryawan.rpt"));
         const QList<QPair<QString, QString>> rows{{"10", "3/02/04"}, {"2", "6/30/99"},  {"1", "12/01/04"},
                                                   {"3", "1/01/04"},  {"1", "1/05/04"},  {"20", "1/01/04"},
                                                   {"10", "3/01/04"}, {"1", "2/01/04"},  {"0", "1/01/04"}};
-        for (int k = 0; k < rows.size(); ++k)
+        for (int k = 0; someRows && k < rows.size(); ++k)
             add(makeSlip(k + 1, rows.at(k).first, rows.at(k).second));
     }
 
@@ -160,6 +171,127 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of a PDF as pdftotext reads it in reading order, without the
+// marks it puts around right-to-left words (they say the direction; they
+// are not text of the page).
+QString plainPdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    return text;
+}
+
+// `text` without the blanks beside right-to-left letters. A reader that
+// orders a line's characters by their place, as poppler does, takes the
+// blank after a right-to-left word into that word's run and reverses it
+// with the run: "Dewi \u05e9\u05dc\u05d5\u05dd Sari" reads back as
+// "Dewi  \u05e9\u05dc\u05d5\u05ddSari", whoever wrote the PDF.
+QString blanksBesideRtlLeft(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("\\s+(?=[\\p{Hebrew}\\p{Arabic}])|(?<=[\\p{Hebrew}\\p{Arabic}])\\s+"));
+    return QString(text).remove(re);
+}
+
+// An amount as the slip prints it: grouped by "." and a fraction after ",".
+QString printed(const QString &stored)
+{
+    return report::formatAmount(stored);
+}
+
+// How often `word` stands in `text` with no letter, digit or mark of its own
+// kind right before or after it.
+int countWhole(const QString &text, const QString &word)
+{
+    const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}\\p{M}.,])") + QRegularExpression::escape(word)
+                                + QStringLiteral("(?![\\p{L}\\p{N}\\p{M}]|[.,]\\d)"));
+    int n = 0;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+// The files (not folders) in `folder`, hidden ones too.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the test function `function` with its data row `tag` once more, in a
+// process of its own with a mount namespace of its own (where it may mount
+// a small disk for itself: as root, or as the root of a user namespace of
+// its own), `variable` set in its environment. Skips when no such process
+// can be had here; fails with the process's output when it fails.
+void runInOwnMountNamespace(const char *function, const char *tag, const char *variable)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("unshare (util-linux) is needed for a small disk of the test's own");
+    QStringList args;
+    if (geteuid() != 0)
+        args << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    args << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+         << QCoreApplication::applicationFilePath() << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(tag));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(variable), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(unshare, args);
+    QVERIFY(p.waitForFinished(180000));
+    const QString out = QString::fromLocal8Bit(p.readAll());
+    if (out.startsWith(QLatin1String("unshare:")))
+        QSKIP(qPrintable(QStringLiteral("no mount namespace of its own here: ") + out.trimmed()));
+    if (p.exitCode() == 0 && out.contains(QLatin1String("SKIP   :")))
+        QSKIP(qPrintable(out.section(QStringLiteral("SKIP   :"), 1).section(QLatin1Char('\n'), 0, 1)));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+                 && out.contains(QStringLiteral("PASS   : TestReportPdf::%1(%2)").arg(QLatin1String(function), QString::fromUtf8(tag))),
+             qPrintable(out));
+}
+
+// A disk of `bytes` (a tmpfs) mounted on `folder` while it lives; the
+// process must be root of its mount namespace.
+struct SmallDisk {
+    QString folder;
+    bool mounted = false;
+    QString error;
+    SmallDisk(const QString &at, qint64 bytes) : folder(at)
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!mounted)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    // Leaves `free` bytes free beside what it holds now.
+    bool shrinkTo(qint64 free)
+    {
+        struct statvfs st {};
+        if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+            return false;
+        const qint64 used = qint64(st.f_blocks - st.f_bfree) * qint64(st.f_frsize);
+        const QByteArray options = "size=" + QByteArray::number(used + free);
+        return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    }
+};
+
 // Checks one slip's text: number, name, date and every amount beside its label.
 void verifySlip(const QString &text, const Slip &s)
 {
@@ -250,6 +382,109 @@ private slots:
         }
     }
 
+    // One document of slips whose names are shaped in every way a name can
+    // be, among plain ones: whatever the other names, the text of every slip
+    // reads back as it is printed (names, numbers, amounts, dates, labels),
+    // whichever way the PDF is written and whatever the template's font.
+    void theTextOfEverySlipReadsAsPrinted_data()
+    {
+        QTest::addColumn<QString>("font");     // of the template; empty: as shipped (DejaVu Sans)
+        QTest::addColumn<QString>("route");    // straight, preview, print
+        QTest::addColumn<QString>("embedded"); // how pdffonts lists the template font
+        QTest::newRow("TrueType, straight to PDF") << "" << "straight" << "CID TrueType";
+        QTest::newRow("TrueType, saved from the preview") << "" << "preview" << "CID TrueType";
+        QTest::newRow("TrueType, printed to a PDF file") << "" << "print" << "CID TrueType";
+        QTest::newRow("Helvetica (not TrueType), straight to PDF") << "Helvetica" << "straight" << "Type 3";
+        QTest::newRow("Helvetica (not TrueType), saved from the preview") << "Helvetica" << "preview" << "Type 3";
+    }
+    void theTextOfEverySlipReadsAsPrinted()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, route);
+        QFETCH(QString, embedded);
+        if (!font.isEmpty()) {
+            const QRawFont raw = QRawFont::fromFont(QFont(font));
+            if (!raw.isValid() || !raw.fontTable("glyf").isEmpty())
+                QSKIP("\"Helvetica\" is a TrueType font here (fonts-urw-base35 is missing)");
+        }
+        // name, payroll date, and an amount where a doubled digit shows
+        const QList<QStringList> cases{
+            {QStringLiteral("Budi Santoso"), QStringLiteral("1/05/27"), QStringLiteral("500")},
+            {QStringLiteral("Arifin Taufik"), QStringLiteral("2/14/26"), QStringLiteral("1240001.24")},      // fi twice
+            {QStringLiteral("Rafli Effendi"), QStringLiteral("12/31/26"), QStringLiteral("20026")},          // fl, ff
+            {QStringLiteral("Syafiq"), QStringLiteral("3/01/27"), QStringLiteral("1860000")},                // fi
+            {QStringLiteral("Re\u0301ne\u0301"), QStringLiteral("6/30/99"), QStringLiteral("74074.02")},    // e and U+0301
+            {QStringLiteral("Dewi \u05e9\u05dc\u05d5\u05dd Sari"), QStringLiteral("7/07/07"), QStringLiteral("33")}, // Hebrew
+            {QStringLiteral("\u738b Anna Banana"), QStringLiteral("8/08/08"), QStringLiteral("1000000")},  // in no font here
+            {QStringLiteral("Sari \U0001F600 Wulandari"), QStringLiteral("9/09/09"), QStringLiteral("909")}, // an emoji
+            {QStringLiteral("Siti Aminah"), QStringLiteral("10/10/10"), QStringLiteral("999999999")},
+        };
+        Printing t(false);
+        for (int k = 0; k < cases.size(); ++k) {
+            Slip s = makeSlip(k + 1, QStringLiteral("%1").arg(k + 1, 2, 10, QLatin1Char('0')), cases.at(k).at(1));
+            s.nama = cases.at(k).at(0);
+            s.amounts[21] = cases.at(k).at(2);
+            t.add(s);
+        }
+        const QString rpt = t.db.folder() + QStringLiteral("/GajiKaryawan.rpt");
+        if (!font.isEmpty())
+            writeTemplate(rpt, {QStringLiteral("huruf = ") + font});
+
+        ui::FakeDialogs fake;
+        QWidget owner;
+        owner.show();
+        Report r(&owner);
+        if (route == QLatin1String("straight")) {
+            QVERIFY2(t.run(r, QString()), qPrintable(r.errorString()));
+        } else {
+            r.setReportFileName(rpt);
+            r.setDestination(Report::Preview);
+            r.setAction(Report::Run);
+            report::PreviewWindow *w = r.previewWindow();
+            QVERIFY2(w, qPrintable(r.errorString()));
+            if (route == QLatin1String("preview")) {
+                QVERIFY(w->saveAsPdf(t.pdf()));
+            } else {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+                printer.setOutputFileName(t.pdf());
+                QVERIFY(w->printTo(&printer));
+            }
+            w->close();
+        }
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.last().text));
+
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {t.pdf()});
+        QVERIFY(fonts.waitForFinished(60000));
+        const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(fontList.contains(embedded), qPrintable(fontList));
+
+        const QString text = plainPdfText(t.pdf());
+        QStringList blocks = text.split(QStringLiteral("PT. Ardenta (Persero) Unit Keltrasi"));
+        blocks.removeFirst();
+        QCOMPARE(blocks.size(), cases.size());
+        QCOMPARE(text.count(QStringLiteral("Jumlah Total Gaji")), cases.size());
+        for (int k = 0; k < cases.size(); ++k) {
+            const Slip &s = t.slips.at(k);
+            const QString &b = blocks.at(k);
+            const QString what = QStringLiteral("slip of %1 in\n%2").arg(s.nama, b);
+            const QString name = blanksBesideRtlLeft(s.nama);
+            QVERIFY2(countWhole(blanksBesideRtlLeft(text), name) == 1 && countWhole(blanksBesideRtlLeft(b), name) == 1,
+                     qPrintable(what));
+            QVERIFY2(countWhole(b, s.noInduk) == 1, qPrintable(what));
+            QVERIFY2(countWhole(b, report::formatPayrollDate(s.tanggal)) == 1, qPrintable(what));
+            QVERIFY2(b.count(QStringLiteral("Jumlah Total Gaji")) == 1, qPrintable(what));
+            for (int j = 0; j < 22; ++j)
+                QVERIFY2(countWhole(text, printed(s.amounts.at(j))) == 1 && countWhole(b, printed(s.amounts.at(j))) == 1,
+                         qPrintable(printed(s.amounts.at(j)) + QStringLiteral(" of the ") + what));
+            for (const QString &label : kLabels)
+                QVERIFY2(b.count(label) >= 1, qPrintable(label + QStringLiteral(" of the ") + what));
+        }
+    }
+
     void fractionsAndOddAmountsPrintAsAUserReadsThem()
     {
         Printing t;
@@ -317,7 +552,7 @@ private slots:
         QTest::newRow("template missing") << "no template" << "Template laporan tidak ditemukan:\n%1" << int(ui::Icon::Exclamation);
         QTest::newRow("template broken") << "broken template" << "Template laporan tidak dapat dibaca:\n%1\n\nbaris 1:" << int(ui::Icon::Exclamation);
         QTest::newRow("database missing") << "no database" << "Database tidak dapat dibuka:\n" << int(ui::Icon::Critical);
-        QTest::newRow("PDF cannot be written") << "bad output" << "Laporan tidak dapat dibuat:\n" << int(ui::Icon::Exclamation);
+        QTest::newRow("PDF cannot be written") << "bad output" << "Laporan tidak dapat disimpan:\n" << int(ui::Icon::Exclamation);
     }
     void problemsAreToldNotPrinted()
     {
@@ -357,6 +592,8 @@ private slots:
         QVERIFY(!QFile::exists(t.pdf()));
         if (fault == QLatin1String("no database"))
             QVERIFY(fake.last().text.contains(QStringLiteral("Gaji.mdb")));
+        if (fault == QLatin1String("bad output")) // named once
+            QCOMPARE(fake.last().text.count(QDir::toNativeSeparators(output)), 1);
     }
 
     // Templates the reader accepts whose slips would not fit: told with the
@@ -462,6 +699,157 @@ private slots:
         QCOMPARE(!whole, shortened);
         QCOMPARE(text.count(QStringLiteral("999.999.999")), 2 * 22);
         QCOMPARE(text.count(QStringLiteral("12.345.678,25")), 2 * 22);
+    }
+
+    // A disk that fills up while the PDF is written: the earlier PDF of that
+    // name stays byte for byte, nothing else is left beside it, the message
+    // says that the disk is full and names the file once, and another try
+    // elsewhere works.
+    void aFullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("font"); // of the template; empty: as shipped (DejaVu Sans)
+        QTest::addColumn<QString>("route");
+        QTest::newRow("TrueType, straight to PDF") << "" << "straight";
+        QTest::newRow("TrueType, saved from the preview") << "" << "preview";
+        QTest::newRow("Helvetica (not TrueType), straight to PDF") << "Helvetica" << "straight";
+        QTest::newRow("Helvetica (not TrueType), saved from the preview") << "Helvetica" << "preview";
+    }
+    void aFullDiskKeepsTheEarlierFile()
+    {
+        if (qEnvironmentVariableIsEmpty("GAJI_UJI_DISK_KECIL")) {
+            runInOwnMountNamespace(QTest::currentTestFunction(), QTest::currentDataTag(), "GAJI_UJI_DISK_KECIL");
+            return;
+        }
+        QFETCH(QString, font);
+        QFETCH(QString, route);
+        Printing t(false);
+        QVERIFY(t.db.exec(QStringLiteral("begin")));
+        for (int k = 1; k <= 150; ++k)
+            t.add(makeSlip(k, QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')), QStringLiteral("1/05/27")));
+        QVERIFY(t.db.exec(QStringLiteral("commit")));
+        const QString rpt = t.db.folder() + QStringLiteral("/GajiKaryawan.rpt");
+        if (!font.isEmpty())
+            writeTemplate(rpt, {QStringLiteral("huruf = ") + font});
+
+        SmallDisk disk(t.out.filePath(QStringLiteral("disk")), 4 << 20);
+        if (!disk.mounted)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + disk.error));
+        const QString target = disk.folder + QStringLiteral("/laporan.pdf");
+        ui::FakeDialogs fake;
+        QWidget owner;
+        owner.show();
+        Report r(&owner);
+        r.setReportFileName(rpt);
+        r.setDestination(Report::PdfFile);
+        r.setOutputFileName(target);
+        r.setSelectionFormula(QStringLiteral("{NoInduk} = '0001'"));
+        r.setAction(Report::Run);
+        QVERIFY2(r.errorString().isEmpty(), qPrintable(r.errorString()));
+        const QByteArray earlier = contents(target);
+        QVERIFY(earlier.startsWith("%PDF-"));
+        QVERIFY(disk.shrinkTo(16 * 1024)); // the 150 slips need far more
+
+        report::PreviewWindow *w = nullptr;
+        r.setSelectionFormula(QString());
+        if (route == QLatin1String("straight")) {
+            r.setAction(Report::Run);
+        } else {
+            r.setDestination(Report::Preview);
+            r.setAction(Report::Run);
+            w = r.previewWindow();
+            QVERIFY2(w, qPrintable(r.errorString()));
+            QVERIFY(!w->saveAsPdf(target));
+        }
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.last().text, QStringLiteral("Disk penuh: laporan tidak dapat disimpan.\n") + QDir::toNativeSeparators(target));
+        QCOMPARE(fake.last().icon, ui::Icon::Exclamation);
+        QCOMPARE(contents(target), earlier);
+        QCOMPARE(filesIn(disk.folder), QStringList{QStringLiteral("laporan.pdf")});
+
+        // Elsewhere, with room, the same report is written.
+        const QString elsewhere = t.out.filePath(QStringLiteral("laporan.pdf"));
+        if (w) {
+            QVERIFY(w->isVisible());
+            QVERIFY(w->saveAsPdf(elsewhere));
+        } else {
+            r.setOutputFileName(elsewhere);
+            r.setAction(Report::Run);
+            QVERIFY2(r.errorString().isEmpty(), qPrintable(r.errorString()));
+        }
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(plainPdfText(elsewhere).count(QStringLiteral("Jumlah Total Gaji")), 150);
+    }
+
+    // A run killed at any moment leaves the earlier PDF of that name as it
+    // was (or, killed after it was put in place, the new one whole), and no
+    // other file beside it.
+    void aKilledRunLeavesNoDamagedFile()
+    {
+        const QByteArray child = qgetenv("GAJI_UJI_TULIS_PDF"); // in the process that is killed
+        if (!child.isEmpty()) {
+            data::setProgramFolder(qEnvironmentVariable("GAJI_UJI_FOLDER"));
+            ui::FakeDialogs fake;
+            Report r(nullptr);
+            r.setReportFileName(qEnvironmentVariable("GAJI_UJI_FOLDER") + QStringLiteral("/GajiKaryawan.rpt"));
+            r.setDestination(Report::PdfFile);
+            r.setOutputFileName(QString::fromLocal8Bit(child));
+            std::printf("mulai\n");
+            std::fflush(stdout);
+            r.setAction(Report::Run);
+            QVERIFY2(r.errorString().isEmpty(), qPrintable(r.errorString()));
+            return;
+        }
+        Printing t(false);
+        QVERIFY(t.db.exec(QStringLiteral("begin")));
+        for (int k = 1; k <= 1500; ++k)
+            t.add(makeSlip(k, QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')), QStringLiteral("1/05/27")));
+        QVERIFY(t.db.exec(QStringLiteral("commit")));
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("laporan.pdf"));
+        const QByteArray earlier = "%PDF-1.4 the clerk's earlier report\n%%EOF\n";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        int keptEarlier = 0, replaced = 0;
+        for (const int delay : {0, 20, 40, 60, 90, 120, 160, 220, 300, 1000}) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("GAJI_UJI_TULIS_PDF"), target);
+            env.insert(QStringLiteral("GAJI_UJI_FOLDER"), t.db.folder());
+            p.setProcessEnvironment(env);
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aKilledRunLeavesNoDamagedFile")});
+            QVERIFY(p.waitForStarted());
+            QElapsedTimer started;
+            while (!p.readAllStandardOutput().contains("mulai") && p.state() == QProcess::Running)
+                p.waitForReadyRead(50);
+            started.start();
+            while (started.elapsed() < delay && p.state() == QProcess::Running)
+                p.waitForFinished(5);
+            if (p.state() != QProcess::NotRunning) {
+                p.kill(); // SIGKILL
+                QVERIFY(p.waitForFinished(30000));
+            }
+
+            QCOMPARE(filesIn(out.path()), QStringList{QStringLiteral("laporan.pdf")});
+            const QByteArray now = contents(target);
+            if (now == earlier) {
+                ++keptEarlier;
+                continue;
+            }
+            ++replaced; // the new one, whole
+            QVERIFY(now.startsWith("%PDF-1.4") && now.endsWith("%%EOF\n"));
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {target});
+            QVERIFY(info.waitForFinished(60000));
+            QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+500\\n"))));
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(earlier);
+        }
+        qInfo("%d runs killed while writing, %d after the file was in place", keptEarlier, replaced);
+        QVERIFY(keptEarlier > 0);
     }
 
     void theComponentsInterface()
