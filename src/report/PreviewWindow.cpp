@@ -1,6 +1,7 @@
 #include "report/PreviewWindow.h"
 
 #include "data/Koneksi.h"
+#include "report/PageView.h"
 #include "report/SlipSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
@@ -41,14 +42,12 @@
 namespace report {
 
 namespace {
-// Space around the pages and between two pages, in screen pixels.
-constexpr int kMargin = 16;
-constexpr int kGap = 14;
+constexpr int kMargin = PageView::kMargin;
+constexpr int kGap = PageView::kGap;
 // Pages drawn and kept may take this much memory beyond those in sight.
 constexpr qint64 kCacheBytes = 64ll * 1024 * 1024;
 constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
-const QColor kDesk(0x6e, 0x73, 0x7a);
 const QColor kIconInk(0x2b, 0x3a, 0x4a);
 const QColor kIconPaper(0xfb, 0xfb, 0xf8);
 const QColor kIconAccent(0xc0, 0x39, 0x2b);
@@ -203,133 +202,6 @@ QString misfitMessage(const QString &templatePath, const QString &why)
     return QCoreApplication::translate("Report", "Template laporan tidak dapat dipakai:\n%1\n\n%2")
         .arg(QDir::toNativeSeparators(templatePath), why);
 }
-
-// ---- the view ------------------------------------------------------------------
-
-// The pages one below the other on a grey desk, scrolled as one long sheet.
-class PageView : public QAbstractScrollArea
-{
-public:
-    explicit PageView(PreviewWindow *w) : QAbstractScrollArea(w), m_w(w)
-    {
-        setObjectName(QStringLiteral("Halaman"));
-        setFrameShape(QFrame::NoFrame);
-        viewport()->setAutoFillBackground(false);
-        setFocusPolicy(Qt::StrongFocus);
-        verticalScrollBar()->setSingleStep(40);
-        horizontalScrollBar()->setSingleStep(40);
-    }
-
-    // Sets the scroll ranges from the pages' size at the current zoom.
-    void relayout()
-    {
-        const QSize content = m_w->contentSize();
-        const QSize vp = viewport()->size();
-        horizontalScrollBar()->setRange(0, std::max(0, content.width() - vp.width()));
-        horizontalScrollBar()->setPageStep(vp.width());
-        verticalScrollBar()->setRange(0, std::max(0, content.height() - vp.height()));
-        verticalScrollBar()->setPageStep(vp.height());
-        viewport()->update();
-    }
-
-    // The pages in sight, in order.
-    QList<int> pagesInSight() const
-    {
-        QList<int> pages;
-        if (m_w->m_pages <= 0)
-            return pages;
-        const int step = m_w->pageSize().height() + kGap;
-        const int top = verticalScrollBar()->value();
-        const int bottom = top + viewport()->height();
-        int first = std::max(1, (top - kMargin) / std::max(1, step) + 1);
-        for (int page = first; page <= m_w->m_pages; ++page) {
-            const QRect r = m_w->pageRect(page);
-            if (r.top() >= bottom)
-                break;
-            if (r.bottom() >= top)
-                pages << page;
-        }
-        return pages;
-    }
-
-    int currentPage() const
-    {
-        const int top = verticalScrollBar()->value();
-        const int bottom = top + viewport()->height();
-        int best = 1;
-        int bestHeight = -1;
-        for (const int page : pagesInSight()) {
-            const QRect r = m_w->pageRect(page);
-            const int h = std::min(r.bottom() + 1, bottom) - std::max(r.top(), top);
-            if (h > bestHeight) {
-                best = page;
-                bestHeight = h;
-            }
-        }
-        return best;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        m_w->periksaPerubahan();
-        QPainter p(viewport());
-        p.fillRect(viewport()->rect(), kDesk);
-        const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
-        const qreal dpr = viewport()->devicePixelRatioF();
-        const QList<int> pages = pagesInSight();
-        for (const int page : pages) {
-            const QRect r = m_w->pageRect(page).translated(-offset);
-            p.fillRect(r.translated(3, 3), QColor(0, 0, 0, 70)); // shadow
-            p.drawImage(r, m_w->pageImage(page, dpr));
-            p.setPen(QColor(0x40, 0x40, 0x40));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        m_w->trimCache(pages);
-    }
-
-    void resizeEvent(QResizeEvent *e) override
-    {
-        QAbstractScrollArea::resizeEvent(e);
-        if (m_w->m_mode != PreviewWindow::ZoomMode::Fixed)
-            m_w->applyZoom(m_w->fitZoom(m_w->m_mode), m_w->m_mode);
-        else
-            relayout();
-    }
-
-    void scrollContentsBy(int, int) override
-    {
-        viewport()->update();
-        m_w->updateControls();
-    }
-
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        switch (e->key()) {
-        case Qt::Key_Home: m_w->firstPage(); return;
-        case Qt::Key_End: m_w->lastPage(); return;
-        default: break;
-        }
-        QAbstractScrollArea::keyPressEvent(e);
-    }
-
-    void wheelEvent(QWheelEvent *e) override
-    {
-        if (e->modifiers() & Qt::ControlModifier) {
-            if (e->angleDelta().y() > 0)
-                m_w->zoomIn();
-            else if (e->angleDelta().y() < 0)
-                m_w->zoomOut();
-            e->accept();
-            return;
-        }
-        QAbstractScrollArea::wheelEvent(e);
-    }
-
-private:
-    PreviewWindow *m_w;
-};
 
 // ---- the window ------------------------------------------------------------------
 

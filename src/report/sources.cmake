@@ -9,6 +9,7 @@ target_sources(gaji_core PRIVATE
 target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PdfWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KanvasPdf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlipRenderer.cpp
