@@ -422,7 +422,12 @@ std::optional<QDate> BacaTanggalGaji(const QString &teks, const QDate &hariIni)
     return menurut(*p, QStringLiteral("Mdy"), hariIni);
 }
 
-std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
+namespace {
+
+// An entry date: ISO, the locale's own short form, a month's name or year
+// first; otherwise the regional order of day, month and year and, where
+// `urutanLain`, day first and month first after it.
+std::optional<QDate> bacaTanggal(const QString &teks, const QDate &hariIni, bool urutanLain)
 {
     // ISO first: the register's own form names one day everywhere.
     if (const auto d = menurutIso(teks))
@@ -441,8 +446,11 @@ std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
     if (kata >= 0)
         return denganNamaBulan(*p, kata, regional, hariIni);
 
+    // Year first is never read another way.
     if (p->at(0).teks.size() == 4)
         return menurut(*p, QStringLiteral("yMd"), hariIni);
+    if (!urutanLain)
+        return menurut(*p, regional, hariIni);
     if (p->at(0).teks.size() > 2)
         return std::nullopt;
     for (const QString &urutan : {regional, QStringLiteral("dMy"), QStringLiteral("Mdy")}) {
@@ -452,27 +460,17 @@ std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni)
+{
+    return bacaTanggal(teks, hariIni, true);
+}
+
 std::optional<QDate> BacaTanggalKetikan(const QString &teks, const QDate &hariIni)
 {
-    if (const auto d = menurutIso(teks))
-        return d;
-    if (const auto d = menurutFormat(teks, QLocale(), hariIni))
-        return d;
-    const auto p = potong(bersihkan(teks));
-    if (!p)
-        return std::nullopt;
-    const QString regional = urutanTanggal(QLocale());
-
-    const int kata = medanKata(*p);
-    if (kata == -2)
-        return std::nullopt;
-    if (kata >= 0)
-        return denganNamaBulan(*p, kata, regional, hariIni);
-    // Year first is never read another way; otherwise only the regional
-    // order counts, where BacaTanggalMasuk would try the others as well.
-    if (p->at(0).teks.size() == 4)
-        return menurut(*p, QStringLiteral("yMd"), hariIni);
-    return menurut(*p, regional, hariIni);
+    // What a clerk types is read in the regional order only.
+    return bacaTanggal(teks, hariIni, false);
 }
 
 std::optional<QString> TanggalMasukKetikan(const QString &teks, const QDate &hariIni)
