@@ -11,11 +11,15 @@
 #include <QThread>
 
 #include <dlfcn.h>
+#include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <numeric>
+#include <thread>
 #include <type_traits>
 
 namespace bench {
@@ -54,6 +58,95 @@ void gagal(const char *apa)
 double msSejak(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// ---- The machine's own pauses ------------------------------------------------------
+
+namespace {
+
+// A pause: from when the thread went to sleep until it woke, on the clock
+// QElapsedTimer reads (CLOCK_MONOTONIC), in ns.
+struct Jeda {
+    qint64 dari = 0;
+    qint64 sampai = 0;
+};
+
+std::mutex g_jedaMutex;
+std::vector<Jeda> g_jeda;
+
+qint64 jamNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The processor the probe keeps to, and every processor.
+cpu_set_t g_cpuProbe;
+cpu_set_t g_cpuSemua;
+
+void awasiMesin()
+{
+    static bool berjalan = false;
+    if (berjalan)
+        return;
+    berjalan = true;
+    sched_getaffinity(0, sizeof g_cpuSemua, &g_cpuSemua);
+    CPU_ZERO(&g_cpuProbe);
+    CPU_SET(sched_getcpu(), &g_cpuProbe);
+    std::thread([] {
+        sched_setaffinity(0, sizeof g_cpuProbe, &g_cpuProbe);
+        // A sleep of 1 ms that takes more than 3 ms was a pause.
+        constexpr qint64 kTidur = 1000000, kLambat = 3000000;
+        for (;;) {
+            const qint64 a = jamNs();
+            std::this_thread::sleep_for(std::chrono::nanoseconds(kTidur));
+            const qint64 b = jamNs();
+            if (b - a > kLambat) {
+                std::lock_guard<std::mutex> kunci(g_jedaMutex);
+                g_jeda.push_back({a, b});
+            }
+        }
+    }).detach();
+}
+
+} // namespace
+
+SeProsesor::SeProsesor()
+{
+    sched_setaffinity(0, sizeof g_cpuProbe, &g_cpuProbe);
+}
+
+SeProsesor::~SeProsesor()
+{
+    sched_setaffinity(0, sizeof g_cpuSemua, &g_cpuSemua);
+}
+
+double jedaMesinSejak(const QElapsedTimer &t)
+{
+    const qint64 akhir = jamNs();
+    const qint64 awal = akhir - t.nsecsElapsed();
+    qint64 terpanjang = 0;
+    std::lock_guard<std::mutex> kunci(g_jedaMutex);
+    for (auto it = g_jeda.rbegin(); it != g_jeda.rend() && it->sampai > awal; ++it)
+        terpanjang = std::max(terpanjang, std::min(it->sampai, akhir) - std::max(it->dari, awal));
+    return double(terpanjang) / 1e6;
+}
+
+int jumlahJedaMesin(double ms)
+{
+    std::lock_guard<std::mutex> kunci(g_jedaMutex);
+    return int(std::count_if(g_jeda.begin(), g_jeda.end(),
+                             [ms](const Jeda &j) { return double(j.sampai - j.dari) / 1e6 > ms; }));
+}
+
+double jedaMesinTerpanjang()
+{
+    qint64 terpanjang = 0;
+    std::lock_guard<std::mutex> kunci(g_jedaMutex);
+    for (const Jeda &j : g_jeda)
+        terpanjang = std::max(terpanjang, j.sampai - j.dari);
+    return double(terpanjang) / 1e6;
 }
 
 // ---- Statistics ------------------------------------------------------------------
@@ -193,6 +286,7 @@ void mulai(const char *program)
     if (!S.muat())
         gagal("cannot load libsqlite3.so.0");
     S.auto_extension(reinterpret_cast<void (*)(void)>(&jejak::pasang));
+    awasiMesin();
 }
 
 void cetakBeban(const char *kapan)
@@ -536,6 +630,20 @@ std::string SqliteSendiri::rencana(const std::string &sql, const QList<QByteArra
     return hasil;
 }
 
+QByteArray SqliteSendiri::satuTeks(const char *sql, const QList<QByteArray> &nilai) const
+{
+    sqlite3_stmt *st = nullptr;
+    if (S.prepare_v2(m_db, sql, -1, &st, nullptr) != Sqlite::OK)
+        gagal(S.errmsg(m_db));
+    for (int i = 0; i < nilai.size(); ++i)
+        S.bind_text(st, i + 1, nilai.at(i).constData(), int(nilai.at(i).size()), kStatic);
+    QByteArray hasil;
+    if (S.step(st) == Sqlite::ROW)
+        hasil = reinterpret_cast<const char *>(S.column_text(st, 0));
+    S.finalize(st);
+    return hasil;
+}
+
 double SqliteSendiri::ukur(sqlite3 *db, const std::string &sql, const QList<QByteArray> &nilai, int n, int *dapat)
 {
     QElapsedTimer t;
@@ -605,6 +713,7 @@ Sampel satuKunci(const Kotak &k, PengamatLukis &p, const SqliteSendiri &sq, Qt::
     Sampel s;
     s.dingin = dingin;
     s.apa = key == Qt::Key_Backspace ? QStringLiteral("Backspace") : QLatin1Char('\'') + teks + QLatin1Char('\'');
+    SeProsesor seProsesor;
     QElapsedTimer t;
     jejak::mulai();
     p.mulai();
@@ -618,6 +727,7 @@ Sampel satuKunci(const Kotak &k, PengamatLukis &p, const SqliteSendiri &sq, Qt::
     QTest::sendKeyEvent(QTest::Release, k.kotak, key, teks, Qt::NoModifier);
     p.tunggu();
     s.jendela = msSejak(t);
+    s.jeda = jedaMesinSejak(t);
     const std::vector<jejak::Catatan> cat = jejak::selesai();
 
     s.teks = k.kotak->text();
@@ -664,6 +774,15 @@ std::vector<double> kolom(const Hasil &h, double Sampel::*f)
     for (const Sampel &s : h.sampel)
         if (s.*f >= 0)
             v.push_back(s.*f);
+    return v;
+}
+
+std::vector<double> tanpaJeda(const Hasil &h)
+{
+    std::vector<double> v;
+    for (const Sampel &s : h.sampel)
+        if (s.jeda <= 0)
+            v.push_back(s.jendela);
     return v;
 }
 
@@ -759,6 +878,17 @@ void cetak(const Hasil &h, const SqliteSendiri *sq)
     const double maks = persentil(j, 1.0), p99 = persentil(j, 0.99);
     std::printf("   verdict: goal max < %.0f ms: %s; p99 < %.0f ms: %s\n", kGoalMaks, tercapai(maks < kGoalMaks), kGoalP99,
                 tercapai(p99 < kGoalP99));
+    const std::vector<double> tenang = tanpaJeda(h);
+    if (tenang.size() < j.size()) {
+        double terpanjang = 0;
+        for (const Sampel &x : h.sampel)
+            terpanjang = std::max(terpanjang, x.jeda);
+        const double tMaks = persentil(tenang, 1.0), tP99 = persentil(tenang, 0.99);
+        std::printf("   the machine itself paused during %zu of them (longest pause %.1f ms); the %zu others: max %.3f ms "
+                    "(%s), p99 %.3f ms (%s)\n",
+                    j.size() - tenang.size(), terpanjang, tenang.size(), tMaks, tercapai(tMaks < kGoalMaks), tP99,
+                    tercapai(tP99 < kGoalP99));
+    }
 
     if (maks < kGoalMaks && p99 < kGoalP99)
         return;
@@ -789,6 +919,8 @@ void cetak(const Hasil &h, const SqliteSendiri *sq)
         }
         if (!x.catatan.isEmpty())
             std::printf("; %s", qPrintable(x.catatan));
+        if (x.jeda > 0)
+            std::printf("; the machine paused %.1f ms meanwhile", x.jeda);
         std::printf("\n");
     }
 }
@@ -800,7 +932,17 @@ void cetakRingkasan(const std::vector<Hasil> &semua)
         const double maks = maksJendela(h), p99 = p99Jendela(h);
         std::printf("  %-7s max %8.2f ms  p99 %7.2f ms  %s\n", maks < kGoalMaks && p99 < kGoalP99 ? "met" : "NOT met",
                     maks, p99, qPrintable(h.judul));
+        const std::vector<double> tenang = tanpaJeda(h);
+        if (tenang.size() < h.sampel.size()) {
+            const double tMaks = persentil(tenang, 1.0), tP99 = persentil(tenang, 0.99);
+            std::printf("  %-7s max %8.2f ms  p99 %7.2f ms    the same without the %zu during which the machine paused\n",
+                        tMaks < kGoalMaks && tP99 < kGoalP99 ? "met" : "NOT met", tMaks, tP99,
+                        h.sampel.size() - tenang.size());
+        }
     }
+    std::printf("the machine itself paused %d times for more than %.0f ms during this run (longest %.1f ms), as seen by a "
+                "thread that only sleeps\n",
+                jumlahJedaMesin(kGoalMaks), kGoalMaks, jedaMesinTerpanjang());
 }
 
 } // namespace bench

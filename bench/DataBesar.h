@@ -99,6 +99,30 @@ W *bukaJendela(double *msMuat = nullptr)
 
 double msSejak(const QElapsedTimer &t);
 
+// ---- The machine's own pauses ------------------------------------------------------
+//
+// A thread that does nothing but sleep a millisecond at a time notes every
+// wake-up that comes late: a time in which the machine (a virtual machine's
+// host, say) gave this process no processor at all. An action timed across
+// such a pause says nothing about the program. Started by mulai().
+
+// While it lives, the calling thread keeps to the probe's processor, so
+// that the probe sees the pauses of the processor that runs a timed action.
+// Threads started meanwhile would keep to it too: only around an action.
+struct SeProsesor {
+    SeProsesor();
+    ~SeProsesor();
+    SeProsesor(const SeProsesor &) = delete;
+    SeProsesor &operator=(const SeProsesor &) = delete;
+};
+
+// The longest pause of the machine, in ms, since `t` was started (0: none).
+double jedaMesinSejak(const QElapsedTimer &t);
+
+// The pauses over `ms` noted since the benchmark started, and the longest.
+int jumlahJedaMesin(double ms);
+double jedaMesinTerpanjang();
+
 // ---- Statistics ------------------------------------------------------------------
 
 double median(std::vector<double> v);
@@ -273,6 +297,9 @@ public:
     // SQLite's plan for the statement with these values, its lines joined.
     std::string rencana(const std::string &sql, const QList<QByteArray> &nilai) const;
 
+    // The first column of the statement's first row (empty without a row).
+    QByteArray satuTeks(const char *sql, const QList<QByteArray> &nilai) const;
+
 private:
     static double ukur(sqlite3 *db, const std::string &sql, const QList<QByteArray> &nilai, int n, int *dapat);
 
@@ -316,6 +343,7 @@ struct Sampel {
     QByteArray nilai;      // its value
     bool dingin = false;   // the first after the window opened
     QString catatan;       // what else happened meanwhile, where it is known
+    double jeda = 0;       // ms, the longest pause of the machine itself meanwhile
 };
 
 // The figures of one kind of action.
@@ -356,6 +384,8 @@ void ketikKata(const Kotak &k, const QStringList &kata, const SqliteSendiri &sq,
 // ---- Printing -------------------------------------------------------------------
 
 std::vector<double> kolom(const Hasil &h, double Sampel::*f);
+// The window's times of the actions during which the machine did not pause.
+std::vector<double> tanpaJeda(const Hasil &h);
 double maksJendela(const Hasil &h);
 double p99Jendela(const Hasil &h);
 const char *tercapai(bool ya);

@@ -199,6 +199,7 @@ int main(int argc, char **argv)
             Sampel s;
             s.dingin = k == 0;
             s.apa = QStringLiteral("opening");
+            SeProsesor seProsesor;
             QElapsedTimer t;
             jejak::mulai();
             t.start();
@@ -209,6 +210,7 @@ int main(int argc, char **argv)
             w->show();
             p.tunggu();
             s.jendela = msSejak(t);
+            s.jeda = jedaMesinSejak(t);
             const std::vector<jejak::Catatan> cat = jejak::selesai();
             s.perintah = jejak::dimulai(cat);
             s.sqlite = 0;
@@ -249,6 +251,7 @@ int main(int argc, char **argv)
             Sampel s;
             s.dingin = k == 0;
             s.apa = QStringLiteral("F4");
+            SeProsesor seProsesor;
             QElapsedTimer t;
             jejak::mulai();
             p.mulai();
@@ -257,6 +260,7 @@ int main(int argc, char **argv)
             QTest::sendKeyEvent(QTest::Release, c, Qt::Key_F4, QString(), Qt::NoModifier);
             p.tunggu();
             s.jendela = msSejak(t);
+            s.jeda = jedaMesinSejak(t);
             const std::vector<jejak::Catatan> cat = jejak::selesai();
             s.perintah = jejak::dimulai(cat);
             for (const jejak::Catatan &x : cat)
@@ -313,22 +317,10 @@ int main(int argc, char **argv)
     // ---- The slip report ----
     // A range of numbers from the middle of the table's numbers whose rows
     // are about --slip payroll rows.
-    auto satuTeks = [&](const char *sql, const QList<QByteArray> &nilai) {
-        sqlite3_stmt *st = nullptr;
-        if (S.prepare_v2(sq.db(), sql, -1, &st, nullptr) != Sqlite::OK)
-            gagal(S.errmsg(sq.db()));
-        for (int i = 0; i < nilai.size(); ++i)
-            S.bind_text(st, i + 1, nilai.at(i).constData(), int(nilai.at(i).size()), kStatic);
-        QByteArray hasil;
-        if (S.step(st) == Sqlite::ROW)
-            hasil = reinterpret_cast<const char *>(S.column_text(st, 0));
-        S.finalize(st);
-        return hasil;
-    };
     const int slip = std::min(nSlip, nGaji);
-    const QByteArray pertama = satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
+    const QByteArray pertama = sq.satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
                                         {QByteArray::number(std::max(0, nGaji / 2 - slip / 2))});
-    const QByteArray terakhir = satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
+    const QByteArray terakhir = sq.satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
                                          "offset ?",
                                          {pertama, QByteArray::number(slip - 1)});
     const char *kRentang = "select * from Gaji_Pegawai where NoInduk >= ? and NoInduk <= ? order by NoInduk";

@@ -40,18 +40,20 @@ using namespace bench;
 
 namespace {
 
-// Times a click until `p` has painted; the statements it ran go to `cat`.
-double klik(QPushButton *b, PengamatLukis &p, std::vector<jejak::Catatan> *cat)
+// Times a click until `p` has painted, into `s`; the statements it ran go to
+// `cat`.
+void klik(QPushButton *b, PengamatLukis &p, std::vector<jejak::Catatan> *cat, Sampel &s)
 {
+    SeProsesor seProsesor;
     QElapsedTimer t;
     jejak::mulai();
     p.mulai();
     t.start();
     b->click();
     p.tunggu();
-    const double ms = msSejak(t);
+    s.jendela = msSejak(t);
+    s.jeda = jedaMesinSejak(t);
     *cat = jejak::selesai();
-    return ms;
 }
 
 // Where the write-ahead log stands, from its index (the -shm file): the
@@ -268,6 +270,7 @@ int main(int argc, char **argv)
             Sampel s;
             s.dingin = k == 0;
             s.apa = QStringLiteral("scroll");
+            SeProsesor seProsesor;
             QElapsedTimer t;
             jejak::mulai();
             lukis.mulai();
@@ -275,6 +278,7 @@ int main(int argc, char **argv)
             grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
             lukis.tunggu();
             s.jendela = msSejak(t);
+            s.jeda = jedaMesinSejak(t);
             cat = jejak::selesai();
             s.perintah = jejak::dimulai(cat);
             const int n = m->rowCount() - sebelum;
@@ -332,7 +336,7 @@ int main(int argc, char **argv)
             sp.dingin = k == 0;
             sp.apa = QStringLiteral("Proses");
             sp.teks = n;
-            sp.jendela = klik(w->cbtnProses, lukisKotak, &cat);
+            klik(w->cbtnProses, lukisKotak, &cat, sp);
             if (w->txtJumlahGaji->text().isEmpty())
                 gagal("Proses found nothing");
             sp.perintah = jejak::dimulai(cat);
@@ -350,7 +354,7 @@ int main(int argc, char **argv)
             sh.apa = QStringLiteral("Hapus");
             sh.teks = n;
             const StandWal walSebelum = standWal(besar.path());
-            sh.jendela = klik(w->cmdbaru, lukisGrid, &cat);
+            klik(w->cmdbaru, lukisGrid, &cat, sh);
             sh.catatan = apaWal(walSebelum, standWal(besar.path()));
             if (!fake.messages.isEmpty())
                 gagal(qPrintable(fake.last().text));

@@ -137,23 +137,11 @@ int main(int argc, char **argv)
 
     // A range of numbers from the middle of the table whose rows are about
     // --slip payroll rows.
-    auto satuTeks = [&](const char *sql, const QList<QByteArray> &nilai) {
-        sqlite3_stmt *st = nullptr;
-        if (S.prepare_v2(sq.db(), sql, -1, &st, nullptr) != Sqlite::OK)
-            gagal(S.errmsg(sq.db()));
-        for (int i = 0; i < nilai.size(); ++i)
-            S.bind_text(st, i + 1, nilai.at(i).constData(), int(nilai.at(i).size()), kStatic);
-        QByteArray hasil;
-        if (S.step(st) == Sqlite::ROW)
-            hasil = reinterpret_cast<const char *>(S.column_text(st, 0));
-        S.finalize(st);
-        return hasil;
-    };
     const int nGaji = besar.ukuran().gaji;
     const int slip = std::min(nSlip, nGaji);
-    const QByteArray pertama = satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
+    const QByteArray pertama = sq.satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
                                         {QByteArray::number(std::max(0, nGaji / 2 - slip / 2))});
-    const QByteArray terakhir = satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
+    const QByteArray terakhir = sq.satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
                                          "offset ?",
                                          {pertama, QByteArray::number(slip - 1)});
 
