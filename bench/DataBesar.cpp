@@ -644,6 +644,16 @@ QByteArray SqliteSendiri::satuTeks(const char *sql, const QList<QByteArray> &nil
     return hasil;
 }
 
+std::pair<QByteArray, QByteArray> SqliteSendiri::rentangNomor(int jumlah, int baris) const
+{
+    const QByteArray pertama = satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
+                                        {QByteArray::number(std::max(0, jumlah / 2 - baris / 2))});
+    const QByteArray terakhir = satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
+                                         "offset ?",
+                                         {pertama, QByteArray::number(std::max(0, baris - 1))});
+    return {pertama, terakhir};
+}
+
 double SqliteSendiri::ukur(sqlite3 *db, const std::string &sql, const QList<QByteArray> &nilai, int n, int *dapat)
 {
     QElapsedTimer t;

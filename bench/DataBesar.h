@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -299,6 +300,10 @@ public:
 
     // The first column of the statement's first row (empty without a row).
     QByteArray satuTeks(const char *sql, const QList<QByteArray> &nilai) const;
+
+    // A range of employee numbers from the middle of Gaji_Pegawai's `jumlah`
+    // rows whose rows are about `baris` payroll rows: its first and last number.
+    std::pair<QByteArray, QByteArray> rentangNomor(int jumlah, int baris) const;
 
 private:
     static double ukur(sqlite3 *db, const std::string &sql, const QList<QByteArray> &nilai, int n, int *dapat);

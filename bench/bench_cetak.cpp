@@ -318,11 +318,7 @@ int main(int argc, char **argv)
     // A range of numbers from the middle of the table's numbers whose rows
     // are about --slip payroll rows.
     const int slip = std::min(nSlip, nGaji);
-    const QByteArray pertama = sq.satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
-                                        {QByteArray::number(std::max(0, nGaji / 2 - slip / 2))});
-    const QByteArray terakhir = sq.satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
-                                         "offset ?",
-                                         {pertama, QByteArray::number(slip - 1)});
+    const auto [pertama, terakhir] = sq.rentangNomor(nGaji, slip);
     const char *kRentang = "select * from Gaji_Pegawai where NoInduk >= ? and NoInduk <= ? order by NoInduk";
     int dipilih = 0;
     const double sqliteMs = sq.waktu(kRentang, {pertama, terakhir}, -1, &dipilih);

@@ -139,11 +139,7 @@ int main(int argc, char **argv)
     // --slip payroll rows.
     const int nGaji = besar.ukuran().gaji;
     const int slip = std::min(nSlip, nGaji);
-    const QByteArray pertama = sq.satuTeks("select NoInduk from Gaji_Pegawai order by NoInduk limit 1 offset ?",
-                                        {QByteArray::number(std::max(0, nGaji / 2 - slip / 2))});
-    const QByteArray terakhir = sq.satuTeks("select NoInduk from Gaji_Pegawai where NoInduk >= ? order by NoInduk limit 1 "
-                                         "offset ?",
-                                         {pertama, QByteArray::number(slip - 1)});
+    const auto [pertama, terakhir] = sq.rentangNomor(nGaji, slip);
 
     // What a clerk keeps open: the printing window, its preview, the register.
     payroll::frmLapGaji *cetakGaji = bukaJendela<payroll::frmLapGaji>();
