@@ -18,32 +18,9 @@ QString saring(QStringView teks, const SaringKarakter &boleh)
     return r;
 }
 
-// QLineEdit asks its validator after every change of its text, whatever made
-// the change, and takes the text the validator gives back. The validator
-// knows the text the box held before, so it can tell what came in.
-class Validator : public QValidator
-{
-public:
-    Validator(SaringKarakter boleh, int panjang, QObject *parent)
-        : QValidator(parent), m_boleh(std::move(boleh)), m_panjang(panjang)
-    {
-    }
-
-    State validate(QString &input, int &pos) const override
-    {
-        input = terapkanIsianTerbatas(m_sebelum, input, pos, m_boleh, m_panjang);
-        m_sebelum = input;
-        return Acceptable;
-    }
-
-private:
-    SaringKarakter m_boleh;
-    int m_panjang;
-    mutable QString m_sebelum; // the text the box holds
-};
-
-} // namespace
-
+// What the rule makes of an edit that turned `lama` (the text the box held)
+// into `baru`, with the caret at `posisi` in `baru` afterwards (set to where
+// it stands in the result).
 QString terapkanIsianTerbatas(const QString &lama, QString baru, int &posisi, const SaringKarakter &boleh,
                               int panjang)
 {
@@ -76,6 +53,32 @@ QString terapkanIsianTerbatas(const QString &lama, QString baru, int &posisi, co
     posisi = std::min(int(depan.size() + diambil.size()), int(hasil.size()));
     return hasil;
 }
+
+// QLineEdit asks its validator after every change of its text, whatever made
+// the change, and takes the text the validator gives back. The validator
+// knows the text the box held before, so it can tell what came in.
+class Validator : public QValidator
+{
+public:
+    Validator(SaringKarakter boleh, int panjang, QObject *parent)
+        : QValidator(parent), m_boleh(std::move(boleh)), m_panjang(panjang)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        input = terapkanIsianTerbatas(m_sebelum, input, pos, m_boleh, m_panjang);
+        m_sebelum = input;
+        return Acceptable;
+    }
+
+private:
+    SaringKarakter m_boleh;
+    int m_panjang;
+    mutable QString m_sebelum; // the text the box holds
+};
+
+} // namespace
 
 void aturIsianTerbatas(QLineEdit *box, SaringKarakter boleh, int panjang)
 {

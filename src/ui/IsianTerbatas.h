@@ -18,11 +18,4 @@ namespace ui {
 // and tabs are characters like any other here: `boleh` decides.
 void aturIsianTerbatas(QLineEdit *box, SaringKarakter boleh, int panjang);
 
-// What the rule makes of an edit that turned `lama` (a text the box held)
-// into `baru`, with the caret at `posisi` in `baru` afterwards (set to where
-// it stands in the result). Apart from the tests, only the box's validator
-// calls it.
-QString terapkanIsianTerbatas(const QString &lama, QString baru, int &posisi, const SaringKarakter &boleh,
-                              int panjang);
-
 } // namespace ui
