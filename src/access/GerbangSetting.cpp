@@ -1,6 +1,7 @@
 #include "access/GerbangSetting.h"
 
 #include "access/HakAkses.h"
+#include "access/Sandi.h"
 #include "app/WindowRegistry.h"
 #include "data/Koneksi.h"
 #include "ui/Dialogs.h"
@@ -14,10 +15,10 @@ namespace {
 const QString kEditor = QStringLiteral("frmGantiLogin");
 }
 
-void tambahAkun(RingkasanAkun &akun, const QString &hakses)
+void tambahAkun(RingkasanAkun &akun, const QString &user, const QString &sandi, const QString &hakses)
 {
     ++akun.jumlah;
-    if (hakDiberikan(hakses, HakTambahUser))
+    if (hakDiberikan(hakses, HakTambahUser) && kodeBisaMasuk(user) && kodeBisaMasuk(sandi))
         ++akun.pengelola;
 }
 
@@ -50,14 +51,15 @@ std::optional<RingkasanAkun> bacaAkun(QString *pesanGagal)
         return std::nullopt;
     }
     QSqlQuery q;
-    if (!cn->select(q, data::Perintah(QStringLiteral("select HakAkses from login")))) {
+    if (!cn->select(q, data::Perintah(QStringLiteral("select \"User\", Sandi, HakAkses from login")))) {
         if (pesanGagal)
             *pesanGagal = data::pesanGagalBuka(cn->path(), cn->lastError().description);
         return std::nullopt;
     }
     RingkasanAkun akun;
+    auto teks = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
     while (q.next())
-        tambahAkun(akun, q.value(0).isNull() ? QString() : q.value(0).toString());
+        tambahAkun(akun, teks(0), teks(1), teks(2));
     if (q.lastError().isValid()) {
         if (pesanGagal)
             *pesanGagal = data::pesanGagalBuka(cn->path(), q.lastError().text());

@@ -14,11 +14,14 @@ namespace access {
 // What the gate needs to know of `login`.
 struct RingkasanAkun {
     int jumlah = 0;    // accounts
-    int pengelola = 0; // of them, those whose rights grant position 16
+    int pengelola = 0; // of them, those that can sign in and whose rights grant position 16
 };
 
-// Counts one more account, with its rights string.
-void tambahAkun(RingkasanAkun &akun, const QString &hakses);
+// Counts one more account: the stored codes of its name and password (Null
+// as empty) and its rights string. Right 16 counts only for an account that a
+// sign-in can match (kodeBisaMasuk, both codes): an account nobody can sign
+// in as opens Setting for nobody.
+void tambahAkun(RingkasanAkun &akun, const QString &user, const QString &sandi, const QString &hakses);
 
 // Whether "&Setting" may open the account editor: always while `login` holds
 // no row (so that the first account can be made); while no account grants

@@ -26,6 +26,14 @@ static_assert('A' - GeserSandi >= 10 && 'a' - GeserSandi >= 10, "a letter or a d
 // from 0 to 255 ("-9" is the smallest pair, "99" the largest).
 static_assert(-9 + GeserSandi >= 0 && 99 + GeserSandi <= 255, "every pair must decode to a single-byte code");
 
+// The characters a user name or a password may hold: the digits 0 to 9 and
+// the letters A to Z and a to z (each gives a number of two digits).
+bool hurufLogin(QChar c);
+
+// Whether `teks` can be stored as a user name or a password: exactly
+// PanjangLogin characters that hurufLogin accepts.
+bool teksLoginSah(const QString &teks);
+
 // The code of the first PanjangLogin characters of `teks`; later characters
 // are not read. A character is taken by its single-byte code (Latin-1 beyond
 // ASCII). Nothing comes back when `teks` is shorter than PanjangLogin or one of
@@ -37,5 +45,16 @@ std::optional<QString> SandikanLogin(const QString &teks);
 // empty), each read as a decimal number (empty: 0) plus GeserSandi; the first
 // pair gives the ninth character, the last pair the first.
 QString BukaSandiLogin(const QString &kode);
+
+// The text a stored code stands for, when the code reads back: nine letters
+// or digits whose code is exactly `kode`. Nothing for any other code (one made
+// from blanks, signs or accented letters, a code cut short or lengthened, an
+// empty one), which BukaSandiLogin would turn into another text.
+std::optional<QString> bacaKodeLogin(const QString &kode);
+
+// Whether a sign-in can match `kode`: it is the code of nine characters that
+// can be typed into the login's boxes (printable single-byte characters:
+// codes 32 to 126 and 160 to 255), whether or not the code reads back.
+bool kodeBisaMasuk(const QString &kode);
 
 } // namespace access

@@ -1,5 +1,6 @@
 #include "access/frmGantiLogin.h"
 
+#include "access/GerbangSetting.h"
 #include "access/Sandi.h"
 #include "app/CaptionMarquee.h"
 #include "data/Koneksi.h"
@@ -7,6 +8,7 @@
 #include "data/Tabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Gaya.h"
+#include "ui/IsianTerbatas.h"
 #include "ui/PapanKetik.h"
 #include "ui/Twips.h"
 
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -60,24 +63,25 @@ constexpr TempatCheck kTempatCheck[JumlahHak] = {
     {3480, 1290, 1620}, {120, 4500, 1500},
 };
 
-// The characters a box takes when typed (Backspace always passes).
-bool hurufAtauAngka(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
-
 bool tombolEnter(const QKeyEvent *e)
 {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->text() == QLatin1String("\r");
 }
 
-// A stored code shown as text: a column without value (Null or empty) shows
-// the empty box.
-QString bukaKode(const QVariant &v)
+// Shown in a box whose stored code does not read back as nine letters or
+// digits.
+const QString kTidakTerbaca = QStringLiteral("(tidak terbaca)");
+
+// What a box shows of a stored code: its text when the code reads back; the
+// empty box otherwise, marked when there is a code that does not read back.
+frmGantiLogin::IsianTersimpan isianDari(const QVariant &nilai)
 {
-    const QString kode = v.isNull() ? QString() : v.toString();
-    return kode.isEmpty() ? QString() : BukaSandiLogin(kode);
+    const QString kode = nilai.isNull() ? QString() : nilai.toString();
+    if (kode.isEmpty())
+        return {}; // nothing to keep: a save needs the box filled
+    if (const std::optional<QString> teks = bacaKodeLogin(kode))
+        return {*teks, nilai, false};
+    return {QString(), nilai, true};
 }
 
 } // namespace
@@ -127,7 +131,8 @@ void frmGantiLogin::bangunIsian()
 
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1String(baris[i].nama));
-        box->setMaxLength(PanjangLogin);
+        // Nine letters or digits at most, however the text comes in.
+        ui::aturIsianTerbatas(box, hurufLogin, PanjangLogin);
         if (baris[i].sandi) {
             box->setEchoMode(QLineEdit::Password);
             box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -268,11 +273,12 @@ void frmGantiLogin::bangunLegenda()
 
 void frmGantiLogin::aturKeyboard()
 {
-    // Letters and digits only, typed or composed; then the Enter rules and the
-    // leave checks of this window (eventFilter, installed last so that it sees
-    // the keys first).
+    // Letters and digits only, typed or composed (the boxes' own rule drops
+    // them from pasted and dropped text as well); then the Enter rules and
+    // the leave checks of this window (eventFilter, installed last so that it
+    // sees the keys first).
     for (QLineEdit *box : {Text1, Text2, Text3})
-        ui::aturSaring(box, hurufAtauAngka);
+        ui::aturSaring(box, hurufLogin);
 
     ui::aturF7(Text1, Text2);
     ui::aturF7(Text2, Text3);
@@ -345,11 +351,14 @@ void frmGantiLogin::TampilkanLogin()
     hpassword = sandi.isNull() ? std::nullopt : std::optional<QString>(sandi.toString());
     hakses = rs.text(3); // Null: no right at all
 
-    spassword = bukaKode(sandi);
-    snama = bukaKode(user);
+    m_sandi = isianDari(sandi);
+    m_nama = isianDari(user);
+    spassword = m_sandi.tampil;
+    snama = m_nama.tampil;
     Text2->setText(spassword);
     Text3->setText(spassword);
     Text1->setText(snama);
+    tandaiIsian();
 
     const DaftarHak d = TampilkanHakAkses(hakses);
     for (int i = 0; i < JumlahHak; ++i)
@@ -376,9 +385,29 @@ void frmGantiLogin::kosongkanIsian(bool hak16)
 {
     for (QLineEdit *box : {Text1, Text2, Text3})
         box->clear();
+    m_nama = {};
+    m_sandi = {};
+    tandaiIsian();
     for (QCheckBox *c : Check)
         c->setChecked(false);
     check(HakTambahUser)->setChecked(hak16);
+}
+
+void frmGantiLogin::tandaiIsian()
+{
+    Text1->setPlaceholderText(m_nama.tidakTerbaca ? kTidakTerbaca : QString());
+    for (QLineEdit *box : {Text2, Text3})
+        box->setPlaceholderText(m_sandi.tidakTerbaca ? kTidakTerbaca : QString());
+}
+
+bool frmGantiLogin::namaTetap() const
+{
+    return m_nama.nilai.isValid() && Text1->text() == m_nama.tampil;
+}
+
+bool frmGantiLogin::sandiTetap() const
+{
+    return m_sandi.nilai.isValid() && Text2->text() == m_sandi.tampil && Text3->text() == m_sandi.tampil;
 }
 
 void frmGantiLogin::setKeadaan(Keadaan k)
@@ -451,29 +480,23 @@ void frmGantiLogin::pindahKeBaris(int posisi)
         rs.moveNext();
 }
 
-std::optional<bool> frmGantiLogin::adaPengelolaSetelah(const QVariant &kecuali, const std::optional<QString> &hakBaru,
-                                                       int *sisa)
+std::optional<RingkasanAkun> frmGantiLogin::akunSetelah(const QVariant &kecuali, const AkunTersimpan *baru)
 {
     QSqlQuery q;
-    if (!cn->select(q, data::Perintah(QStringLiteral("select IdLogin, HakAkses from login"))))
+    if (!cn->select(q, data::Perintah(QStringLiteral("select IdLogin, \"User\", Sandi, HakAkses from login"))))
         return std::nullopt;
-    int jumlah = 0;
-    bool ada = false;
+    auto teks = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
+    RingkasanAkun akun;
     while (q.next()) {
         if (kecuali.isValid() && !q.value(0).isNull() && q.value(0).toLongLong() == kecuali.toLongLong())
             continue;
-        ++jumlah;
-        if (hakDiberikan(q.value(1).isNull() ? QString() : q.value(1).toString(), HakTambahUser))
-            ada = true;
+        tambahAkun(akun, teks(1), teks(2), teks(3));
     }
-    if (hakBaru) {
-        ++jumlah;
-        if (hakDiberikan(*hakBaru, HakTambahUser))
-            ada = true;
-    }
-    if (sisa)
-        *sisa = jumlah;
-    return ada;
+    if (q.lastError().isValid())
+        return std::nullopt;
+    if (baru)
+        tambahAkun(akun, baru->user, baru->sandi, baru->hakses);
+    return akun;
 }
 
 // ---------------------------------------------------------------- buttons
@@ -551,7 +574,10 @@ bool frmGantiLogin::isianSah()
     if (panjangSandi > 0 && panjangSandi != PanjangLogin)
         Text2->clear(); // as its leave check does; the empty test below says so
 
-    if (Text1->text().isEmpty() || Text2->text().isEmpty() || Text3->text().isEmpty()) {
+    // A box left as it showed a stored code that does not read back (empty,
+    // marked) keeps that code: it counts as filled.
+    if ((Text1->text().isEmpty() && !namaTetap())
+        || ((Text2->text().isEmpty() || Text3->text().isEmpty()) && !sandiTetap())) {
         ui::message(this, QStringLiteral("Isi semua data yang tersedia"), kMemasukan, ui::Icon::Critical);
         return false;
     }
@@ -574,24 +600,30 @@ void frmGantiLogin::SIMPAN_Click()
 
     snama = Text1->text();
     spassword = Text2->text();
-    hpassword = SandikanLogin(spassword);
-    hnama = SandikanLogin(snama);
-    if (!hpassword || !hnama) {
-        // Only a pasted character beyond the single-byte codes gets here.
-        ui::message(this, QStringLiteral("Nama user dan password hanya boleh berisi huruf dan angka"), kMemasukan,
+    // A box the clerk left as it was shown keeps its stored code, byte for
+    // byte; only a name or a password typed anew is encoded, and it must be
+    // one the code can give back.
+    const bool namaLama = namaTetap();
+    const bool sandiLama = sandiTetap();
+    if ((!sandiLama && !teksLoginSah(spassword)) || (!namaLama && !teksLoginSah(snama))) {
+        ui::message(this, QStringLiteral("Nama User dan Password harus 9 huruf atau angka"), kMemasukan,
                     ui::Icon::Critical);
         return;
     }
+    hpassword = sandiLama ? m_sandi.nilai.toString() : SandikanLogin(spassword);
+    hnama = namaLama ? m_nama.nilai.toString() : SandikanLogin(snama);
     hakses = SusunHakAkses(centang());
 
-    // No lock-out: after the save some account must still grant right 16.
+    // No lock-out: after the save some account that can sign in must still
+    // grant right 16.
     const bool baru = rs.recordCount() == 0 || rs.isAdding();
-    const std::optional<bool> ada = adaPengelolaSetelah(baru ? QVariant() : rs.value(0), hakses, nullptr);
-    if (!ada) {
+    const AkunTersimpan akunIni{*hnama, *hpassword, hakses};
+    const std::optional<RingkasanAkun> akun = akunSetelah(baru ? QVariant() : rs.value(0), &akunIni);
+    if (!akun) {
         ui::laporGagalData(this, cn->lastError());
         return;
     }
-    if (!*ada) {
+    if (akun->pengelola == 0) {
         ui::message(this,
                     QStringLiteral("Data tidak disimpan.\nHarus ada paling sedikit satu user yang mempunyai hak "
                                    "\"P.\u00a0Tambah\u00a0User\", supaya menu Setting tetap dapat dibuka."),
@@ -601,8 +633,8 @@ void frmGantiLogin::SIMPAN_Click()
 
     if (rs.recordCount() == 0)
         rs.addNew();
-    rs.setValue(1, *hnama);
-    rs.setValue(2, *hpassword);
+    rs.setValue(1, namaLama ? m_nama.nilai : QVariant(*hnama));
+    rs.setValue(2, sandiLama ? m_sandi.nilai : QVariant(*hpassword));
     rs.setValue(3, hakses);
     if (!rs.update()) {
         // Refused: nothing was stored; the boxes and the state stay.
@@ -632,16 +664,15 @@ void frmGantiLogin::HAPUS_Click()
     if (rs.recordCount() == 0 || !rs.hasCurrent())
         return;
 
-    // No lock-out: the accounts that remain must still include one that
-    // grants right 16. Deleting the only account leaves an empty table, which
-    // Setting opens for anyone to make a first account again.
-    int sisa = 0;
-    const std::optional<bool> ada = adaPengelolaSetelah(rs.value(0), std::nullopt, &sisa);
-    if (!ada) {
+    // No lock-out: the accounts that remain must still include one that can
+    // sign in and grants right 16. Deleting the only account leaves an empty
+    // table, which Setting opens for anyone to make a first account again.
+    const std::optional<RingkasanAkun> akun = akunSetelah(rs.value(0), nullptr);
+    if (!akun) {
         ui::laporGagalData(this, cn->lastError());
         return;
     }
-    if (sisa > 0 && !*ada) {
+    if (akun->jumlah > 0 && akun->pengelola == 0) {
         ui::message(this,
                     QStringLiteral("User ini tidak dapat dihapus.\nHarus ada paling sedikit satu user yang mempunyai "
                                    "hak \"P.\u00a0Tambah\u00a0User\", supaya menu Setting tetap dapat dibuka."),
@@ -770,7 +801,9 @@ void frmGantiLogin::keyReleaseEvent(QKeyEvent *e)
 
 void frmGantiLogin::TinggalkanText1()
 {
-    if (Text1->text().size() == PanjangLogin)
+    // A name as shown (a stored one that does not read back shows empty)
+    // leaves nothing to check.
+    if (Text1->text().size() == PanjangLogin || namaTetap())
         return;
     // The message comes once the focus has settled (a mouse press that moved
     // it is over); the box is emptied when the message is closed, unless it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/GerbangSetting.h"
 #include "access/HakAkses.h"
 #include "data/Recordset.h"
 #include "ui/Form.h"
@@ -71,6 +72,14 @@ public:
 
     Keadaan keadaan() const { return m_keadaan; }
 
+    // What a box shows of a stored code, and the column's value as stored,
+    // which a save writes back unchanged while the box still shows `tampil`.
+    struct IsianTersimpan {
+        QString tampil;            // the text shown (empty for a code that does not read back)
+        QVariant nilai;            // invalid: nothing to keep (no row, or a Null or empty column)
+        bool tidakTerbaca = false; // a code that does not read back: the box is marked
+    };
+
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;
@@ -126,11 +135,19 @@ private:
     // when one refused (it has said why).
     bool isianSah();
 
-    // Whether some account would still grant right 16 if the row with id
-    // `kecuali` (none: no row) were gone and an account with `hakBaru` (none:
-    // no account) were added. Nothing when the table cannot be read.
-    std::optional<bool> adaPengelolaSetelah(const QVariant &kecuali, const std::optional<QString> &hakBaru,
-                                            int *sisa);
+    // The accounts as they would be if the row with id `kecuali` (invalid:
+    // none) were gone and `baru` (null: none) were added; nothing when the
+    // table cannot be read.
+    struct AkunTersimpan {
+        QString user, sandi, hakses;
+    };
+    std::optional<RingkasanAkun> akunSetelah(const QVariant &kecuali, const AkunTersimpan *baru);
+
+    // Whether Text1, or Text2 and Text3, still show what TampilkanLogin put
+    // in them from a stored code (which the save then keeps).
+    bool namaTetap() const;
+    bool sandiTetap() const;
+    void tandaiIsian(); // marks the boxes whose stored code does not read back
     void pindahKeBaris(int posisi);
 
     std::unique_ptr<data::Koneksi> cn; // before rs: it must outlive it
@@ -140,6 +157,8 @@ private:
     std::optional<QString> hnama;
     std::optional<QString> hpassword;
     QString hakses;
+    IsianTersimpan m_nama;
+    IsianTersimpan m_sandi;
     Keadaan m_keadaan = Keadaan::TelusurAwal;
     quint64 m_cekTinggal = 0; // leave checks waiting from before count no more once this changes
     app::CaptionMarquee *m_marquee = nullptr;

@@ -227,7 +227,7 @@ RingkasanAkun frmLogin::ringkasAkun()
 {
     RingkasanAkun akun;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        tambahAkun(akun, rs.text(3));
+        tambahAkun(akun, rs.text(1), rs.text(2), rs.text(3));
     return akun;
 }
 

@@ -160,6 +160,41 @@ private slots:
         QCOMPARE(BukaSandiLogin(kode), teks);
     }
 
+    // Which stored codes read back (the account editor shows their text and
+    // may encode it again) and which a sign-in can still match.
+    void codesThatReadBackAndSignIn_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<QString>("teks"); // empty: it does not read back
+        QTest::addColumn<bool>("bisaMasuk");
+        const QString sah = *SandikanLogin(QStringLiteral("Admin2024"));
+        QTest::newRow("letters and digits") << sah << QStringLiteral("Admin2024") << true;
+        QTest::newRow("a blank") << *SandikanLogin(QStringLiteral("Adm n0001")) << QString() << true;
+        QTest::newRow("an accented letter") << *SandikanLogin(QStringLiteral("Sand\u00e90001")) << QString() << true;
+        QTest::newRow("signs") << *SandikanLogin(QStringLiteral("a.b-c_d!e")) << QString() << true;
+        QTest::newRow("a tab, which no box takes") << *SandikanLogin(QStringLiteral("\tbcdefghi")) << QString()
+                                                  << false;
+        // Cut short it no longer reads back, yet it may be the code of
+        // another text of blanks and signs.
+        QTest::newRow("a digit short") << sah.left(17) << QString() << true;
+        QTest::newRow("too short for nine numbers") << sah.left(8) << QString() << false;
+        QTest::newRow("empty") << QString() << QString() << false;
+        QTest::newRow("letters in it") << QStringLiteral("12ab") + sah.mid(4) << QString() << false;
+        QTest::newRow("a leading zero") << QStringLiteral("0") + sah.mid(1) << QString() << false;
+        QTest::newRow("nine numbers of three digits") << QStringLiteral("131").repeated(9) << QString() << true;
+        QTest::newRow("too long for nine numbers") << sah + sah.left(10) << QString() << false;
+    }
+    void codesThatReadBackAndSignIn()
+    {
+        QFETCH(QString, kode);
+        QFETCH(QString, teks);
+        QFETCH(bool, bisaMasuk);
+        const std::optional<QString> dibaca = bacaKodeLogin(kode);
+        QCOMPARE(dibaca.value_or(QString()), teks);
+        QCOMPARE(dibaca.has_value(), !teks.isEmpty());
+        QCOMPARE(kodeBisaMasuk(kode), bisaMasuk);
+    }
+
     // The rights string.
 
     void rightsStringFromTicks_data()

@@ -23,6 +23,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -93,6 +95,58 @@ void ketik(QWidget *w, const QString &teks)
 // How a test reaches SIMPAN.
 enum Cara { KlikCepat, TabEnter, Insert };
 
+// The ways text reaches a box besides typing it.
+enum Jalan { ShiftInsert, CtrlV, SeleksiX, MenuTempel, Jatuhkan, InputMethod };
+
+// Puts `teks` into `box` by `jalan`, where the caret stands.
+void masukkan(QLineEdit *box, Jalan jalan, const QString &teks)
+{
+    QClipboard *papan = QApplication::clipboard();
+    switch (jalan) {
+    case ShiftInsert:
+        papan->setText(teks);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case CtrlV:
+        papan->setText(teks);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case SeleksiX:
+        if (papan->supportsSelection())
+            papan->setText(teks, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+        break;
+    case MenuTempel: {
+        papan->setText(teks);
+        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        QAction *tempel = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste")))
+                tempel = a;
+        QVERIFY(tempel);
+        QVERIFY(tempel->isEnabled());
+        tempel->trigger();
+        break;
+    }
+    case Jatuhkan: {
+        QMimeData mime;
+        mime.setText(teks);
+        const QPoint p = box->rect().center();
+        QDragEnterEvent e1(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &e1);
+        QDropEvent e2(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &e2);
+        break;
+    }
+    case InputMethod: {
+        QInputMethodEvent e;
+        e.setCommitString(teks);
+        QApplication::sendEvent(box, &e);
+        break;
+    }
+    }
+}
+
 void lepasFokus()
 {
     if (QWidget *f = QApplication::focusWidget())
@@ -126,6 +180,22 @@ class TestFrmGantiLogin : public QObject
     QList<QVariantList> baris()
     {
         return db->rows(QStringLiteral("select IdLogin, User, Sandi, HakAkses from login order by IdLogin"));
+    }
+
+    // A sign-in through File > Login's window; true when it succeeded (no
+    // message).
+    bool masuk(const QString &nama, const QString &sandi)
+    {
+        auto *login =
+            qobject_cast<access::frmLogin *>(app::WindowRegistry::instance().tampilkan(QStringLiteral("frmLogin")));
+        if (!login)
+            return false;
+        const qsizetype n = fake->messages.size();
+        login->txtUserName->setText(nama);
+        login->txtPassword->setText(sandi);
+        login->cmdOK->click();
+        hapusTertunda();
+        return fake->messages.size() == n;
     }
 
     static void isi(frmGantiLogin *w, const QString &nama, const QString &sandi, const QString &cek)
@@ -220,8 +290,6 @@ private slots:
         QVERIFY(w->maximumWidth() > w->width()); // it can be resized
         QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
 
-        for (QLineEdit *box : {w->Text1, w->Text2, w->Text3})
-            QCOMPARE(box->maxLength(), 9);
         QCOMPARE(w->Text1->echoMode(), QLineEdit::Normal);
         QCOMPARE(w->Text2->echoMode(), QLineEdit::Password);
         QCOMPARE(w->Text3->echoMode(), QLineEdit::Password);
@@ -1027,6 +1095,198 @@ private slots:
         periksaTampil(w, QString(), QString(), QString(17, QLatin1Char('0')));
     }
 
+    // An account whose stored code does not read back as nine letters or
+    // digits (made by an older program, by hand, or from a pasted blank):
+    // its box is empty and marked, a save that does not retype it writes the
+    // stored code back byte for byte, and it signs in with what it was made
+    // from. A box the clerk retyped is encoded anew.
+    void storedCodesSurviveASave_data()
+    {
+        QTest::addColumn<QString>("nama");      // what the codes were made from
+        QTest::addColumn<QString>("sandi");
+        QTest::addColumn<QString>("kodeNama");  // as stored
+        QTest::addColumn<QString>("kodeSandi");
+        QTest::addColumn<bool>("bisaMasuk");
+        auto baris = [](const char *n, const QString &nama, const QString &sandi, const QString &tambah, bool bisa) {
+            QTest::newRow(n) << nama << sandi << *access::SandikanLogin(nama) + tambah
+                             << *access::SandikanLogin(sandi) << bisa;
+        };
+        const QString blank = QStringLiteral("Adm n0001");
+        const QString aksen = QStringLiteral("Sand\u00e90001");
+        baris("both read back", kNamaB, kSandi, QString(), true);
+        baris("a blank in the name", blank, kSandi, QString(), true);
+        baris("an accented letter in the password", kNamaB, aksen, QString(), true);
+        baris("both", blank, aksen, QString(), true);
+        baris("a digit too many", kNamaB, kSandi, QStringLiteral("7"), false);
+        QTest::newRow("made by hand") << QString() << kSandi << QStringLiteral("12ab") << kode(kSandi) << false;
+    }
+    void storedCodesSurviveASave()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, sandi);
+        QFETCH(QString, kodeNama);
+        QFETCH(QString, kodeSandi);
+        QFETCH(bool, bisaMasuk);
+        const bool namaTerbaca = access::bacaKodeLogin(kodeNama).has_value();
+        const bool sandiTerbaca = access::bacaKodeLogin(kodeSandi).has_value();
+        akun(kNamaA, kSandi, kSemua); // an administrator besides
+        QVERIFY(db->insert(QStringLiteral("login"), {QVariant(), kodeNama, kodeSandi, hak(QStringLiteral("01"))}));
+        const QString sql = QStringLiteral("select \"User\", Sandi, typeof(\"User\"), typeof(Sandi), HakAkses "
+                                           "from login order by IdLogin");
+        const QVariantList asal = db->rows(sql).at(1);
+
+        frmGantiLogin *w = buka();
+        QVERIFY(w);
+        w->SESUDAH->click();
+        const QString tanda = QStringLiteral("(tidak terbaca)");
+        QCOMPARE(w->Text1->text(), namaTerbaca ? nama : QString());
+        QCOMPARE(w->Text1->placeholderText(), namaTerbaca ? QString() : tanda);
+        for (QLineEdit *box : {w->Text2, w->Text3}) {
+            QCOMPARE(box->text(), sandiTerbaca ? sandi : QString());
+            QCOMPARE(box->placeholderText(), sandiTerbaca ? QString() : tanda);
+        }
+
+        // UBAH, through the boxes without a message, a right ticked, SIMPAN.
+        w->UBAH->click();
+        QTest::keyClick(w->Text2, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), w->Text1);
+        QTest::keyClick(w->Text1, Qt::Key_F7);
+        QTest::keyClick(w->Text2, Qt::Key_F7);
+        QTest::keyClick(w->Text3, Qt::Key_F7);
+        QCOMPARE(QApplication::focusWidget(), w->check(1));
+        QCoreApplication::processEvents();
+        QVERIFY(fake->messages.isEmpty());
+        w->check(1)->setChecked(true);
+        w->SIMPAN->click();
+        QVERIFY(fake->messages.isEmpty());
+        QVariantList nanti = db->rows(sql).at(1);
+        QCOMPARE(nanti.mid(0, 4), asal.mid(0, 4)); // byte for byte, of the same type
+        QCOMPARE(nanti.at(4).toString(), hak(QStringLiteral("11")));
+
+        // The password retyped: it alone is encoded anew.
+        const QString baru = QStringLiteral("Baru12345");
+        w->SESUDAH->click();
+        w->UBAH->click();
+        w->Text2->selectAll();
+        ketik(w->Text2, baru);
+        w->Text3->setFocus();
+        w->Text3->selectAll();
+        ketik(w->Text3, baru);
+        w->SIMPAN->click();
+        QVERIFY(fake->messages.isEmpty());
+        nanti = db->rows(sql).at(1);
+        QCOMPARE(nanti.at(0), asal.at(0));
+        QCOMPARE(nanti.at(1).toString(), kode(baru));
+
+        // It signs in with the name it was made from, or nobody's can.
+        QCOMPARE(masuk(nama, baru), bisaMasuk);
+    }
+
+    // An account that grants right 16 but that no sign-in can match does not
+    // keep Setting open: the last administrator who can sign in stays.
+    void anAdministratorWhoCannotSignInDoesNotCount()
+    {
+        akun(kNamaA, kSandi, kSemua);
+        QVERIFY(db->insert(QStringLiteral("login"), {QVariant(), QStringLiteral("12ab"), kode(kSandi), hak(kSemua)}));
+        frmGantiLogin *w = buka();
+        QVERIFY(w);
+        w->HAPUS->click();
+        QCOMPARE(fake->messages.size(), 1);
+        QVERIFY(fake->last().text.startsWith(QStringLiteral("User ini tidak dapat dihapus.")));
+        QCOMPARE(db->count(QStringLiteral("login")), 2);
+        w->UBAH->click();
+        w->check(16)->setChecked(false);
+        w->SIMPAN->click();
+        QCOMPARE(fake->messages.size(), 2);
+        QVERIFY(fake->last().text.startsWith(QStringLiteral("Data tidak disimpan.")));
+        QCOMPARE(baris().at(0).at(3).toString(), hak(kSemua));
+
+        // The gate counts the same way.
+        const std::optional<access::RingkasanAkun> akun = access::bacaAkun();
+        QVERIFY(akun);
+        QCOMPARE(akun->jumlah, 2);
+        QCOMPARE(akun->pengelola, 1);
+    }
+
+    // A new administrator made with pasted text, or one a faulty save made
+    // from a blank and an accent, takes over; the old one is deleted and the
+    // new one's rights changed: it still signs in, and Setting opens for it.
+    void lockOutSequenceEndsWithAnAdministrator_data()
+    {
+        QTest::addColumn<bool>("dariBerkas");
+        QTest::newRow("pasted in the editor") << false;
+        QTest::newRow("made from a blank and an accent") << true;
+    }
+    void lockOutSequenceEndsWithAnAdministrator()
+    {
+        QFETCH(bool, dariBerkas);
+        akun(kNamaA, kSandi, kSemua);
+        QString nama = QStringLiteral("Admn00012");
+        QString sandi = kSandi;
+        if (dariBerkas) {
+            nama = QStringLiteral("Adm n0001");
+            sandi = QStringLiteral("Sand\u00e90001");
+            QVERIFY(db->insert(QStringLiteral("login"),
+                               {QVariant(), kode(nama), kode(sandi), hak(QStringLiteral("00000000000000010"))}));
+        }
+        QPointer<app::MDIFrmMain> main = new app::MDIFrmMain;
+        QAction *setting = main->findChild<QAction *>(QStringLiteral("mnSetting"));
+        QVERIFY(masuk(kNamaA, kSandi));
+        setting->trigger();
+        frmGantiLogin *w = terbuka();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        if (!dariBerkas) {
+            // The name and the password pasted with Shift+Insert: the blank
+            // and the accent stay out, and eight characters are not saved.
+            // (The focus stays in Text1: no leave check runs before SIMPAN.)
+            w->BARU->click();
+            masukkan(w->Text1, ShiftInsert, QStringLiteral("Adm n0001"));
+            QCOMPARE(w->Text1->text(), QStringLiteral("Admn0001"));
+            masukkan(w->Text2, ShiftInsert, QStringLiteral("Sand\u00e90001"));
+            masukkan(w->Text3, ShiftInsert, QStringLiteral("Sand\u00e90001"));
+            QCOMPARE(w->Text3->text(), QStringLiteral("Sand0001"));
+            w->check(16)->setChecked(true);
+            w->SIMPAN->click();
+            QCOMPARE(fake->messages.size(), 1);
+            QCOMPARE(db->count(QStringLiteral("login")), 1);
+
+            masukkan(w->Text1, ShiftInsert, QStringLiteral("Adm n00012"));
+            isi(w, w->Text1->text(), sandi, sandi);
+            w->SIMPAN->click();
+            QCOMPARE(fake->messages.size(), 1);
+            QCOMPARE(baris().at(1).at(1).toString(), kode(nama));
+        }
+
+        // Signed in as the new administrator, the old one is deleted.
+        QVERIFY(masuk(nama, sandi));
+        QCOMPARE(terbuka(), w); // right 16: the editor stays open
+        w->PERTAMA->click();
+        QCOMPARE(w->Text1->text(), kNamaA);
+        w->HAPUS->click();
+        QCOMPARE(db->count(QStringLiteral("login")), 1);
+
+        // >>, UBAH, "A. Data Pegawai" ticked, SIMPAN.
+        w->TERAKHIR->click();
+        w->UBAH->click();
+        w->check(1)->setChecked(true);
+        w->SIMPAN->click();
+        const qsizetype pesan = fake->messages.size();
+        QCOMPARE(pesan, dariBerkas ? 0 : 1);
+        QCOMPARE(baris().at(0).at(1).toString(), kode(nama));
+        QCOMPARE(baris().at(0).at(2).toString(), kode(sandi));
+        w->close();
+        hapusTertunda();
+
+        QVERIFY(masuk(nama, sandi));
+        QVERIFY(main->mnDtPegawai()->isEnabled());
+        setting->trigger();
+        QVERIFY(terbuka());
+        QCOMPARE(fake->messages.size(), pesan);
+        delete main;
+    }
+
     // ------------------------------------------------------------ input rules
 
     void characterFilter_data()
@@ -1057,6 +1317,118 @@ private slots:
         }
     }
 
+    // Every way text enters a box ends in the rule: what is not a letter or
+    // a digit is dropped before the nine are counted, as typing drops it, and
+    // SIMPAN stores what the box holds or refuses.
+    void insertionRoutes_data()
+    {
+        QTest::addColumn<int>("jalan");
+        QTest::addColumn<int>("kotak");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("hasil");
+        const struct {
+            const char *nama;
+            Jalan jalan;
+        } jalan[] = {{"Shift+Insert", ShiftInsert}, {"Ctrl+V", CtrlV},   {"middle click", SeleksiX},
+                     {"menu Paste", MenuTempel},    {"drop", Jatuhkan}, {"input method", InputMethod}};
+        const struct {
+            const char *nama;
+            QString teks;
+            QString hasil;
+        } teks[] = {
+            {"blank", QStringLiteral("Adm n00012"), QStringLiteral("Admn00012")},
+            {"accented letter", QStringLiteral("Sand\u00e90001"), QStringLiteral("Sand0001")},
+            {"signs", QStringLiteral("a-b.c_d!e/f'g"), QStringLiteral("abcdefg")},
+            {"line breaks", QStringLiteral("abcd\r\nefgh\nijk"), QStringLiteral("abcdefghi")},
+        };
+        for (const auto &j : jalan)
+            for (int kotak = 1; kotak <= 3; ++kotak)
+                for (const auto &t : teks)
+                    QTest::addRow("%s, Text%d, %s", j.nama, kotak, t.nama)
+                        << int(j.jalan) << kotak << t.teks << (j.jalan == CtrlV ? QString() : t.hasil);
+    }
+    void insertionRoutes()
+    {
+        QFETCH(int, jalan);
+        QFETCH(int, kotak);
+        QFETCH(QString, teks);
+        QFETCH(QString, hasil);
+        // Ctrl+V types a control character, which the boxes drop. Without an
+        // X server there is no selection, and a middle click pastes nothing;
+        // test_frmGantiLogin_x11 runs this table on one.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QVERIFY(QApplication::clipboard()->supportsSelection());
+        else if (jalan == SeleksiX && !QApplication::clipboard()->supportsSelection())
+            hasil.clear();
+
+        frmGantiLogin *w = buka(); // the empty table: the boxes are open
+        QVERIFY(w);
+        QLineEdit *box = kotak == 1 ? w->Text1 : kotak == 2 ? w->Text2 : w->Text3;
+        box->setFocus();
+        masukkan(box, Jalan(jalan), teks);
+        QCOMPARE(box->text(), hasil);
+
+        // SIMPAN with the other boxes filled: the code of what the box holds,
+        // or nothing at all.
+        const QString nama = kotak == 1 ? hasil : kNamaA;
+        const QString sandi = kotak == 1 ? kSandi : hasil;
+        if (kotak != 1)
+            w->Text1->setText(nama);
+        if (kotak != 2)
+            w->Text2->setText(sandi);
+        if (kotak != 3)
+            w->Text3->setText(sandi);
+        w->SIMPAN->click();
+        const QList<QVariantList> r = baris();
+        if (hasil.size() == access::PanjangLogin) {
+            QVERIFY(fake->messages.isEmpty());
+            QCOMPARE(r.size(), 1);
+            QCOMPARE(r.at(0).at(1).toString(), kode(nama));
+            QCOMPARE(r.at(0).at(2).toString(), kode(sandi));
+        } else {
+            QCOMPARE(fake->messages.size(), 1); // it said why
+            QCOMPARE(r.size(), 0);
+        }
+    }
+
+    // Pasted into a box that holds text already: the refused characters go
+    // first, then as many as fit are taken where the caret stands.
+    void pasteCountsAfterTheFilter_data()
+    {
+        QTest::addColumn<QString>("lama");
+        QTest::addColumn<int>("mulai");
+        QTest::addColumn<int>("pilih"); // selected characters from `mulai`
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("hasil");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("into the middle, one fits") << "abcdefgh" << 4 << 0 << " x-y" << "abcdxefgh" << 5;
+        QTest::newRow("over a selection") << "abcdefghi" << 2 << 3 << "1 2-3.4" << "ab123fghi" << 5;
+        QTest::newRow("a full box takes nothing") << "abcdefghi" << 3 << 0 << "z" << "abcdefghi" << 3;
+        QTest::newRow("at the front of repeated letters") << "aaaaaaaa" << 0 << 0 << "ab" << "aaaaaaaaa" << 1;
+        QTest::newRow("only refused characters") << "abc" << 1 << 0 << " -\n\u00e9" << "abc" << 1;
+        QTest::newRow("the whole text replaced") << "abcdefghi" << 0 << 9 << "Z Y X" << "ZYX" << 3;
+    }
+    void pasteCountsAfterTheFilter()
+    {
+        QFETCH(QString, lama);
+        QFETCH(int, mulai);
+        QFETCH(int, pilih);
+        QFETCH(QString, teks);
+        QFETCH(QString, hasil);
+        QFETCH(int, caret);
+        frmGantiLogin *w = buka();
+        QVERIFY(w);
+        w->Text1->setFocus();
+        w->Text1->setText(lama);
+        if (pilih)
+            w->Text1->setSelection(mulai, pilih);
+        else
+            w->Text1->setCursorPosition(mulai);
+        masukkan(w->Text1, ShiftInsert, teks);
+        QCOMPARE(w->Text1->text(), hasil);
+        QCOMPARE(w->Text1->cursorPosition(), caret);
+    }
+
     void controlCharactersAndComposedInput()
     {
         frmGantiLogin *w = buka();
@@ -1073,9 +1445,9 @@ private slots:
         QApplication::sendEvent(w->Text1, &e);
         QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
 
-        // Text set by the program or pasted is not filtered; the limit holds.
-        w->Text2->setText(QStringLiteral("a b-c.d e f g h"));
-        QCOMPARE(w->Text2->text(), QStringLiteral("a b-c.d e"));
+        // Text set by the program keeps to the same rule.
+        w->Text2->setText(QStringLiteral("a b-c.d e f g h i j"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("abcdefghi"));
     }
 
     void enterInText1MovesAndIsNotDiscarded()
