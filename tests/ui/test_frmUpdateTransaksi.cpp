@@ -112,6 +112,9 @@ class TestFrmUpdateTransaksi : public QObject
 
     QStringList kolomDiGrid(int kolom)
     {
+        // Every row the grid lists once scrolled to its end.
+        while (w->modelPencarian()->canFetchMore())
+            w->modelPencarian()->fetchMore();
         QStringList n;
         for (int r = 0; r < w->modelPencarian()->rowCount(); ++r)
             n << w->modelPencarian()->index(r, kolom).data().toString();
