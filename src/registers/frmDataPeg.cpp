@@ -4,7 +4,7 @@
 
 #include "app/CaptionMarquee.h"
 #include "data/Tabel.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 #include "registers/TataDataPeg.h"
 #include "ui/Dialogs.h"
 #include "ui/PapanKetik.h"
@@ -130,7 +130,7 @@ void frmDataPeg::bangunEntry(QWidget *tab)
     DTPicker1->setCalendarPopup(true);
     // Shown as the update tab shows a stored date: the regional short form
     // with the year in full (the stored text is the ISO form).
-    DTPicker1->setDisplayFormat(payroll::formatTanggalMasuk());
+    DTPicker1->setDisplayFormat(data::formatTanggalMasuk());
     DTPicker1->setDate(tanggalAwal());
     letakkanBerbayang(DTPicker1, kKiriKotak, barisKe(6), 1800);
 
@@ -380,7 +380,7 @@ bool frmDataPeg::txtNoInduk_KeyPress(QKeyEvent *e)
 
 QString frmDataPeg::tanggalMasuk() const
 {
-    return payroll::TulisTanggalMasuk(DTPicker1->date());
+    return data::TulisTanggalMasuk(DTPicker1->date());
 }
 
 void frmDataPeg::cmdsimpan_Click()

@@ -5,7 +5,7 @@
 
 #include "app/Jam.h"
 #include "data/Tabel.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 #include "registers/TataDataPeg.h"
 #include "ui/PapanKetik.h"
 #include "ui/Dialogs.h"
@@ -63,15 +63,15 @@ QPushButton *tombolGambar(QWidget *parent, const char *nama, const QString &arti
 QString pesanTanggalSalah(const QString &teks)
 {
     QStringList urutan;
-    for (const QChar c : payroll::urutanTanggal())
+    for (const QChar c : data::urutanTanggal())
         urutan << (c == QLatin1Char('d') ? QStringLiteral("hari")
                    : c == QLatin1Char('M') ? QStringLiteral("bulan")
                                            : QStringLiteral("tahun"));
     const QDate contoh(2004, 6, 18);
     return QStringLiteral("Tanggal masuk \"%1\" tidak dapat dibaca sebagai tanggal.\n"
                           "Tulis tanggal sebagai %2, misalnya %3, atau sebagai tahun-bulan-hari, misalnya %4.")
-        .arg(teks, urutan.join(payroll::pemisahTanggal()), payroll::TampilTanggalMasuk(contoh),
-             payroll::TulisTanggalMasuk(contoh));
+        .arg(teks, urutan.join(data::pemisahTanggal()), data::TampilTanggalMasuk(contoh),
+             data::TulisTanggalMasuk(contoh));
 }
 
 } // namespace
@@ -282,7 +282,7 @@ void frmDataPeg::CK_Click()
     Text6->setText(rs.text(QStringLiteral("Anak")));
     // The date as the clerk reads and types dates; a stored text that reads
     // as no date shows as it stands.
-    Text5->setText(payroll::TampilTanggalTersimpan(rs.text(QStringLiteral("TglMasuk")), app::hariIni()));
+    Text5->setText(data::TampilTanggalTersimpan(rs.text(QStringLiteral("TglMasuk")), app::hariIni()));
     m_nomorDimuat = nomor;
     m_adaDimuat = true;
 }
@@ -305,7 +305,7 @@ void frmDataPeg::cmdubah_Click()
     }
     // The date is stored in ISO form; a text that reads as no date is
     // refused before anything is written.
-    const std::optional<QString> tanggal = payroll::TanggalMasukKetikan(Text5->text(), app::hariIni());
+    const std::optional<QString> tanggal = data::TanggalMasukKetikan(Text5->text(), app::hariIni());
     if (!tanggal) {
         ui::message(this, pesanTanggalSalah(Text5->text()), kPerhatian, ui::Icon::Exclamation);
         Text5->setFocus(Qt::OtherFocusReason);

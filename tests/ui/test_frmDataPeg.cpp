@@ -12,7 +12,7 @@
 #include "data/Lokasi.h"
 #include "data/ModelKueri.h"
 #include "payroll/AturanGaji.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 #include "registers/frmDataPeg.h"
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
@@ -655,7 +655,7 @@ private slots:
         QTest::newRow("update, ar_EG, Latin digits") << "ar_EG" << "update" << "6/5/2011" << iso << mei6;
         const QLocale ar(QStringLiteral("ar_EG"));
         QTest::newRow("update, ar_EG, as the box shows it")
-            << "ar_EG" << "update" << ar.toString(mei6, payroll::formatTanggalMasuk(ar)) << iso << mei6;
+            << "ar_EG" << "update" << ar.toString(mei6, data::formatTanggalMasuk(ar)) << iso << mei6;
         QTest::newRow("update, empty box") << "id_ID" << "update" << "" << "" << QDate();
 
         for (const char *l : {"id_ID", "ar_EG"}) {
@@ -699,7 +699,7 @@ private slots:
                 QCOMPARE(int(m.icon), int(ui::Icon::Exclamation));
                 // It names the text and the form the box takes.
                 QVERIFY2(m.text.contains(QLatin1Char('"') + masukan + QLatin1Char('"')), qPrintable(m.text));
-                QVERIFY2(m.text.contains(payroll::TampilTanggalMasuk(QDate(2004, 6, 18))), qPrintable(m.text));
+                QVERIFY2(m.text.contains(data::TampilTanggalMasuk(QDate(2004, 6, 18))), qPrintable(m.text));
                 QVERIFY2(m.text.contains(QLatin1String("2004-06-18")), qPrintable(m.text));
                 // Nothing written, the boxes kept.
                 QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {nomor}).value(0), kBudiSantoso);
@@ -715,7 +715,7 @@ private slots:
         // The payroll reads the same day under every setting.
         for (const char *pembaca : {"id_ID", "en_US", "de_DE", "ar_EG"}) {
             QLocale::setDefault(QLocale(QLatin1String(pembaca)));
-            QCOMPARE(payroll::BacaTanggalMasuk(tersimpan, QDate(2026, 1, 1)).value_or(QDate()), hari);
+            QCOMPARE(data::BacaTanggalMasuk(tersimpan, QDate(2026, 1, 1)).value_or(QDate()), hari);
         }
     }
 
@@ -755,7 +755,7 @@ private slots:
             w->cmdsimpan->click();
         } else {
             pilihNomor(nomor);
-            w->Text5->setText(payroll::TampilTanggalMasuk(masuk)); // typed as the clerk writes dates
+            w->Text5->setText(data::TampilTanggalMasuk(masuk)); // typed as the clerk writes dates
             QTest::mouseClick(w->cmdubah, Qt::LeftButton);
         }
         QCOMPARE(fake.messages.size(), tab == QLatin1String("entry") ? 1 : 0);
@@ -765,7 +765,7 @@ private slots:
         QLocale::setDefault(QLocale(pembaca));
         const QDate gajian(2027, 5, 8);
         const payroll::HasilWiduan h =
-            payroll::HitungWiduan(payroll::TulisTanggalGaji(gajian), tersimpan, QStringLiteral("1500000"), gajian);
+            payroll::HitungWiduan(data::TulisTanggalGaji(gajian), tersimpan, QStringLiteral("1500000"), gajian);
         QVERIFY(h.tanggalTerbaca);
         QCOMPARE(h.widuan.value_or(QStringLiteral("none")), widuan);
     }
