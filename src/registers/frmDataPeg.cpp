@@ -124,7 +124,7 @@ void frmDataPeg::bangunEntry(QWidget *tab)
     cboJKelamin = daftarBebas(Frame1, "cboJKelamin", {});
     letakkanBerbayang(cboJKelamin, kKiriKotak, barisKe(5), 1800);
 
-    DTPicker1 = new QDateEdit(Frame1);
+    DTPicker1 = new ui::KotakTanggal(Frame1);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setFont(huruf());
     DTPicker1->setCalendarPopup(true);
@@ -394,6 +394,14 @@ void frmDataPeg::cmdsimpan_Click()
             ui::message(this, QStringLiteral("Data Harus Diisi semua"), kPerhatian, ui::Icon::Information);
             return;
         }
+    }
+    // The picker must hold a whole date of an entry date's years; what it
+    // shows otherwise stays there to be mended.
+    const data::BacaanTanggal tanggal = DTPicker1->bacaan();
+    if (!tanggal) {
+        ui::message(this, pesanTanggalMasuk(DTPicker1->text(), tanggal), kPerhatian, ui::Icon::Exclamation);
+        DTPicker1->setFocus(Qt::OtherFocusReason);
+        return;
     }
 
     if (ui::message(this, QStringLiteral("Data Yang Anda Isi Akan Disimpan ?"), kPerhatian, ui::Icon::Question,
