@@ -157,19 +157,23 @@ void KotakTanggal::hapusMundur()
     const QList<Medan> f = medan();
     Medan m = f.at(m_medan);
     QString t = text();
-    if (m.panjang == 0 || m_segar) {
-        if (m.panjang == 0 && m_medan > 0) {
-            // An empty field: back into the one before it.
-            --m_medan;
-            m_segar = false;
-            m = f.at(m_medan);
-            tulis(t, m.awal + m.panjang);
-            return;
-        }
+    if (m_segar && m.panjang > 0) {
+        // The chosen field goes as a whole.
         t.remove(m.awal, m.panjang);
         m_segar = false;
         tulis(t, m.awal);
         return;
+    }
+    if (m.panjang == 0) {
+        // From an empty field, back into the one before it.
+        if (m_medan == 0)
+            return;
+        m = f.at(--m_medan);
+        m_segar = false;
+        if (m.panjang == 0) {
+            tulis(t, m.awal);
+            return;
+        }
     }
     t.remove(m.awal + m.panjang - 1, 1);
     tulis(t, m.awal + m.panjang - 1);
