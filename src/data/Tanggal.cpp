@@ -567,14 +567,40 @@ int tahunMasukDuaDigit(int duaDigit, const QDate &hariIni)
 
 std::optional<QDate> BacaTanggalGaji(const QString &teks, const QDate &hariIni)
 {
-    const std::optional<TigaMedan> t = tigaMedan(potong(bersihkan(teks)));
-    if (!t || !cocokPemisah(*t, Pemisah::Umum) || !t->penutup.isEmpty())
+    // Read for every payroll row a report sorts: one pass, nothing kept.
+    const QString t = bersihkan(teks);
+    int nilai[3] = {0, 0, 0};
+    int digit[3] = {0, 0, 0};
+    int n = 0;
+    int i = 0;
+    while (n < 3) {
+        while (i < t.size() && angkaAscii(t.at(i))) {
+            if (digit[n] < 5)
+                nilai[n] = nilai[n] * 10 + (t.at(i).unicode() - u'0');
+            ++digit[n];
+            ++i;
+        }
+        if (digit[n] == 0)
+            return std::nullopt;
+        ++n;
+        if (i == t.size())
+            break;
+        // Between two fields: blanks around at most one date separator.
+        int tanda = 0;
+        while (i < t.size() && !angkaAscii(t.at(i))) {
+            const QChar c = t.at(i++);
+            if (c.isSpace())
+                continue;
+            if (++tanda > 1 || !pemisahUmum(c))
+                return std::nullopt;
+        }
+        if (i == t.size())
+            return std::nullopt;
+    }
+    if (n != 3 || i != t.size() || digit[0] > 2 || digit[1] > 2 || digit[2] == 3 || digit[2] > 4)
         return std::nullopt;
-    const Potongan &y = t->medan[2];
-    if (y.jenis != Potongan::Angka || y.teks.size() == 3 || y.teks.size() > 4)
-        return std::nullopt;
-    const int tahun = y.teks.size() == 4 ? y.teks.toInt() : tahunPenuh(y.teks.toInt(), hariIni);
-    return hariDari(tahun, hariAtauBulan(t->medan[0]), hariAtauBulan(t->medan[1]));
+    const int tahun = digit[2] == 4 ? nilai[2] : tahunPenuh(nilai[2], hariIni);
+    return hariDari(tahun, nilai[0], nilai[1]);
 }
 
 BacaanTanggal BacaTanggal(const QString &teks, Penulis penulis, const QDate &hariIni)

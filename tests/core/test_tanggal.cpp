@@ -66,6 +66,35 @@ private slots:
         QCOMPARE(BacaTanggalGaji(teks, tanggal), std::optional<QDate>(tanggal));
     }
 
+    // The payroll date read back: month, day, year, any date separator.
+    void bacaTanggalGaji_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QDate>("tanggal"); // invalid: not read
+        const QDate mei8(2004, 5, 8);
+        QTest::newRow("as written") << "5/08/04" << mei8;
+        QTest::newRow("blanks around") << " 5/08/04 " << mei8;
+        QTest::newRow("other separators") << "5-08-04" << mei8;
+        QTest::newRow("blanks around a separator") << "5 / 08 / 04" << mei8;
+        QTest::newRow("four-digit year") << "5/8/2004" << mei8;
+        QTest::newRow("twenty years ahead") << "1/05/24" << QDate(2024, 1, 5);
+        QTest::newRow("twenty-one years ahead goes back") << "1/05/25" << QDate(1925, 1, 5);
+        QTest::newRow("three-digit year") << "5/08/004" << QDate();
+        QTest::newRow("two fields") << "5/08" << QDate();
+        QTest::newRow("a separator closing it") << "5/08/04/" << QDate();
+        QTest::newRow("two separators") << "5//08/04" << QDate();
+        QTest::newRow("month 13") << "13/08/04" << QDate();
+        QTest::newRow("a run of digits") << "50804" << QDate();
+        QTest::newRow("words") << "kemarin" << QDate();
+    }
+    void bacaTanggalGaji()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QDate, tanggal);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QCOMPARE(BacaTanggalGaji(teks, QDate(2004, 5, 8)).value_or(QDate()), tanggal);
+    }
+
     // A date typed into the employee register: three whole fields in the
     // clerk's regional order, or year first with a four-digit year, any of
     // the accepted separators between them; a year from 1900 to next year
