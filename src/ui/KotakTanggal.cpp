@@ -261,7 +261,10 @@ void KotakTanggal::focusInEvent(QFocusEvent *e)
         QDateEdit::focusInEvent(e);
         return;
     }
-    static_cast<QObject *>(lineEdit())->event(e);
+    {
+        const QSignalBlocker blok(lineEdit());
+        static_cast<QObject *>(lineEdit())->event(e);
+    }
     QWidget::focusInEvent(e);
     const int n = int(medan().size());
     if (n > 0 && e->reason() != Qt::MouseFocusReason)
@@ -303,25 +306,19 @@ void KotakTanggal::wheelEvent(QWheelEvent *e)
 
 bool KotakTanggal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lineEdit() && !selaras() && medan().size() == 3) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
+    const QEvent::Type t = event->type();
+    const bool tetikus = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick
+                         || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
+    if (tetikus && watched == lineEdit() && !selaras() && medan().size() == 3) {
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
             // A click picks the field to mend.
             auto *m = static_cast<QMouseEvent *>(event);
             if (!hasFocus())
                 setFocus(Qt::MouseFocusReason);
-            m_medan = medanDi(lineEdit()->cursorPositionAt(m->position().toPoint()));
-            pilihMedan(m_medan);
+            pilihMedan(medanDi(lineEdit()->cursorPositionAt(m->position().toPoint())));
             m_majuSendiri = false;
-            return true;
         }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            return true;
-        default:
-            break;
-        }
+        return true;
     }
     return QDateEdit::eventFilter(watched, event);
 }

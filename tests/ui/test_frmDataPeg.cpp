@@ -906,8 +906,8 @@ private slots:
         QCOMPARE(baris.value(0).value(8), tersimpan);
     }
 
-    // A refused text is mended in the box: the field moved to is typed
-    // afresh; a whole date then steps with the arrow keys.
+    // A refused text is mended in the box: the field clicked or moved to is
+    // typed afresh; a whole date then steps with the arrow keys.
     void pickerIsMendedInTheBox()
     {
         QLocale::setDefault(QLocale(QStringLiteral("id_ID")));
@@ -920,22 +920,31 @@ private slots:
         QCOMPARE(w->DTPicker1->text(), QStringLiteral("31/02/2019"));
         QCOMPARE(w->DTPicker1->date(), frmDataPeg::tanggalAwal());
 
+        // A click on the day types it afresh: still no day of February.
+        QLineEdit *e = w->DTPicker1->findChild<QLineEdit *>();
+        QVERIFY(e);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->textMargins().left() + 3, e->height() / 2));
+        QTest::keyClicks(w->DTPicker1, QStringLiteral("30"));
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/02/2019"));
+        w->cmdsimpan->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/02/2019"));
+        QCOMPARE(w->DTPicker1->date(), frmDataPeg::tanggalAwal());
         // Back into the box, on to the month, typed afresh.
         w->DTPicker1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->DTPicker1, Qt::Key_Right);
         QTest::keyClicks(w->DTPicker1, QStringLiteral("3"));
-        QCOMPARE(w->DTPicker1->text(), QStringLiteral("31/3/2019"));
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/3/2019"));
         w->cmdsimpan->setFocus(Qt::TabFocusReason);
-        QCOMPARE(w->DTPicker1->date(), QDate(2019, 3, 31));
-        QCOMPARE(w->DTPicker1->text(), QStringLiteral("31/03/2019"));
+        QCOMPARE(w->DTPicker1->date(), QDate(2019, 3, 30));
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/03/2019"));
         // A whole date steps with the arrow keys.
         w->DTPicker1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->DTPicker1, Qt::Key_Down);
-        QCOMPARE(w->DTPicker1->date(), QDate(2019, 3, 30));
+        QCOMPARE(w->DTPicker1->date(), QDate(2019, 3, 29));
         w->cmdsimpan->click();
         QCOMPARE(fake.messages.size(), 2); // the question
         QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {"T1"}).value(0).value(8),
-                 QStringLiteral("2019-03-30"));
+                 QStringLiteral("2019-03-29"));
     }
 
     // End to end: a date typed into the picker, Simpan, then Proses in the
