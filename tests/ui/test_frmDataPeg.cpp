@@ -798,6 +798,8 @@ private slots:
         QTest::newRow("en_GB, an older row") << "en_GB" << "1/3/1999" << "01/03/1999" << "1999-03-01";
         QTest::newRow("en_US, an older row") << "en_US" << "6/18/2004" << "6/18/2004" << "2004-06-18";
         QTest::newRow("en_US, an older day-first row") << "en_US" << "18/06/2004" << "6/18/2004" << "2004-06-18";
+        QTest::newRow("ja_JP, an older day-first row") << "ja_JP" << "12/01/01" << "2001/01/12" << "2001-01-12";
+        QTest::newRow("id_ID, an older ko_KR row") << "id_ID" << "20. 5. 3." << "03/05/2020" << "2020-05-03";
         QTest::newRow("id_ID, no date") << "id_ID" << "kemarin" << "kemarin" << QString();
         QTest::newRow("id_ID, empty") << "id_ID" << "" << "" << "";
     }
