@@ -7,5 +7,6 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Recordset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SistemBerkas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tanggal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitikPeriksa.cpp
 )

@@ -1,7 +1,7 @@
 #include "payroll/AturanGaji.h"
 
 #include "payroll/Angka.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 
 namespace payroll {
 
@@ -44,8 +44,8 @@ HasilWiduan HitungWiduan(const QString &tglKeluar, const QString &tglMasuk, cons
                          const QDate &hariIni)
 {
     HasilWiduan h;
-    const std::optional<QDate> keluar = BacaTanggalGaji(tglKeluar, hariIni);
-    const std::optional<QDate> masuk = BacaTanggalMasuk(tglMasuk, hariIni);
+    const std::optional<QDate> keluar = data::BacaTanggalGaji(tglKeluar, hariIni);
+    const std::optional<QDate> masuk = data::BacaTanggalMasuk(tglMasuk, hariIni);
     if (!keluar || !masuk)
         return h;
     h.tanggalTerbaca = true;

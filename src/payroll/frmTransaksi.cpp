@@ -5,7 +5,7 @@
 #include "data/Tabel.h"
 #include "payroll/AturanGaji.h"
 #include "payroll/BlokPencarian.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 #include "ui/Dialogs.h"
 #include "ui/GridPencarian.h"
 #include "ui/PapanKetik.h"
@@ -331,7 +331,7 @@ bool frmTransaksi::Form_Load()
         return false;
 
     // The payroll date is the load day's, for as long as the window stays.
-    txtTglKeluar->setText(TulisTanggalGaji(app::hariIni()));
+    txtTglKeluar->setText(data::TulisTanggalGaji(app::hariIni()));
 
     if (rsLoad.open(*cn, data::Perintah(QStringLiteral("select * from Unit_Kerja")))) {
         for (rsLoad.moveFirst(); !rsLoad.eof(); rsLoad.moveNext())

@@ -3,7 +3,6 @@
 target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Angka.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AturanGaji.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Tanggal.cpp
 )
 target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BlokPencarian.cpp

@@ -4,6 +4,7 @@
 // light-yellow panels and the boxes with their grey shadows.
 
 #include "data/Perintah.h"
+#include "data/Tanggal.h"
 #include "ui/Gaya.h"
 #include "ui/Twips.h"
 
@@ -21,6 +22,12 @@
 #include <limits>
 
 namespace registers::datapeg {
+
+// The notice for an entry date the register refuses (typed into the entry
+// tab's picker or the update tab's box): the text as it stands, why it is
+// refused (it names no day, or a year no entry date can have), and the form
+// the register takes.
+QString pesanTanggalMasuk(const QString &teks, const data::BacaanTanggal &bacaan);
 
 // The register's boxes, labels and buttons.
 inline QFont huruf(bool tebal = false)

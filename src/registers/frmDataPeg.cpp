@@ -4,7 +4,7 @@
 
 #include "app/CaptionMarquee.h"
 #include "data/Tabel.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 #include "registers/TataDataPeg.h"
 #include "ui/Dialogs.h"
 #include "ui/PapanKetik.h"
@@ -124,13 +124,13 @@ void frmDataPeg::bangunEntry(QWidget *tab)
     cboJKelamin = daftarBebas(Frame1, "cboJKelamin", {});
     letakkanBerbayang(cboJKelamin, kKiriKotak, barisKe(5), 1800);
 
-    DTPicker1 = new QDateEdit(Frame1);
+    DTPicker1 = new ui::KotakTanggal(Frame1);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setFont(huruf());
     DTPicker1->setCalendarPopup(true);
     // Shown as the update tab shows a stored date: the regional short form
     // with the year in full (the stored text is the ISO form).
-    DTPicker1->setDisplayFormat(payroll::formatTanggalMasuk());
+    DTPicker1->setDisplayFormat(data::formatTanggalMasuk());
     DTPicker1->setDate(tanggalAwal());
     letakkanBerbayang(DTPicker1, kKiriKotak, barisKe(6), 1800);
 
@@ -380,7 +380,7 @@ bool frmDataPeg::txtNoInduk_KeyPress(QKeyEvent *e)
 
 QString frmDataPeg::tanggalMasuk() const
 {
-    return payroll::TulisTanggalMasuk(DTPicker1->date());
+    return data::TulisTanggalMasuk(DTPicker1->date());
 }
 
 void frmDataPeg::cmdsimpan_Click()
@@ -394,6 +394,14 @@ void frmDataPeg::cmdsimpan_Click()
             ui::message(this, QStringLiteral("Data Harus Diisi semua"), kPerhatian, ui::Icon::Information);
             return;
         }
+    }
+    // The picker must hold a whole date of an entry date's years; what it
+    // shows otherwise stays there to be mended.
+    const data::BacaanTanggal tanggal = DTPicker1->bacaan();
+    if (!tanggal) {
+        ui::message(this, pesanTanggalMasuk(DTPicker1->text(), tanggal), kPerhatian, ui::Icon::Exclamation);
+        DTPicker1->setFocus(Qt::OtherFocusReason);
+        return;
     }
 
     if (ui::message(this, QStringLiteral("Data Yang Anda Isi Akan Disimpan ?"), kPerhatian, ui::Icon::Question,

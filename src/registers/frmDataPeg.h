@@ -6,6 +6,7 @@
 #include "data/Recordset.h"
 #include "ui/Form.h"
 #include "ui/GridPencarian.h"
+#include "ui/KotakTanggal.h"
 
 #include <QDate>
 #include <QModelIndex>
@@ -14,7 +15,6 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -64,7 +64,7 @@ public:
     QLineEdit *txtPeringkat = nullptr;
     QComboBox *cboAgama = nullptr;
     QComboBox *cboJKelamin = nullptr;
-    QDateEdit *DTPicker1 = nullptr;
+    ui::KotakTanggal *DTPicker1 = nullptr;
     QGroupBox *Frame2 = nullptr; // "Status"
     QRadioButton *OptiSingle = nullptr;
     QRadioButton *OptKawin = nullptr;

@@ -5,7 +5,7 @@
 
 #include "app/Jam.h"
 #include "data/Tabel.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 #include "registers/TataDataPeg.h"
 #include "ui/PapanKetik.h"
 #include "ui/Dialogs.h"
@@ -58,23 +58,26 @@ QPushButton *tombolGambar(QWidget *parent, const char *nama, const QString &arti
     return b;
 }
 
-// The notice for an entry date that reads as no date: the text as typed,
-// and the form the box takes, in the regional order and as ISO.
-QString pesanTanggalSalah(const QString &teks)
+} // namespace
+
+QString datapeg::pesanTanggalMasuk(const QString &teks, const data::BacaanTanggal &bacaan)
 {
     QStringList urutan;
-    for (const QChar c : payroll::urutanTanggal())
+    for (const QChar c : data::urutanTanggal())
         urutan << (c == QLatin1Char('d') ? QStringLiteral("hari")
                    : c == QLatin1Char('M') ? QStringLiteral("bulan")
                                            : QStringLiteral("tahun"));
     const QDate contoh(2004, 6, 18);
-    return QStringLiteral("Tanggal masuk \"%1\" tidak dapat dibaca sebagai tanggal.\n"
-                          "Tulis tanggal sebagai %2, misalnya %3, atau sebagai tahun-bulan-hari, misalnya %4.")
-        .arg(teks, urutan.join(payroll::pemisahTanggal()), payroll::TampilTanggalMasuk(contoh),
-             payroll::TulisTanggalMasuk(contoh));
+    const QString bentuk = QStringLiteral("Tulis tanggal sebagai %1, misalnya %2, atau sebagai tahun-bulan-hari, misalnya %3.")
+                               .arg(urutan.join(data::pemisahTanggal()), data::TampilTanggalMasuk(contoh),
+                                    data::TulisTanggalMasuk(contoh));
+    if (bacaan.hasil == data::BacaanTanggal::Hasil::TahunDiLuar)
+        return QStringLiteral("Tahun %1 pada tanggal masuk \"%2\" tidak dapat diterima: "
+                              "tahun masuk harus dari %3 sampai %4.\n%5")
+            .arg(QString::number(bacaan.tahun), teks, QString::number(data::kTahunMasukPertama),
+                 QString::number(data::tahunMasukTerakhir(app::hariIni())), bentuk);
+    return QStringLiteral("Tanggal masuk \"%1\" tidak dapat dibaca sebagai tanggal.\n%2").arg(teks, bentuk);
 }
-
-} // namespace
 
 void frmDataPeg::bangunLihat(QWidget *tab)
 {
@@ -282,7 +285,7 @@ void frmDataPeg::CK_Click()
     Text6->setText(rs.text(QStringLiteral("Anak")));
     // The date as the clerk reads and types dates; a stored text that reads
     // as no date shows as it stands.
-    Text5->setText(payroll::TampilTanggalTersimpan(rs.text(QStringLiteral("TglMasuk")), app::hariIni()));
+    Text5->setText(data::TampilTanggalTersimpan(rs.text(QStringLiteral("TglMasuk")), app::hariIni()));
     m_nomorDimuat = nomor;
     m_adaDimuat = true;
 }
@@ -303,19 +306,24 @@ void frmDataPeg::cmdubah_Click()
                     ui::Icon::Information);
         return;
     }
-    // The date is stored in ISO form; a text that reads as no date is
-    // refused before anything is written.
-    const std::optional<QString> tanggal = payroll::TanggalMasukKetikan(Text5->text(), app::hariIni());
-    if (!tanggal) {
-        ui::message(this, pesanTanggalSalah(Text5->text()), kPerhatian, ui::Icon::Exclamation);
-        Text5->setFocus(Qt::OtherFocusReason);
-        return;
+    // The date is stored in ISO form (an empty box stays empty); a text that
+    // reads as no date, or as a year no entry date can have, is refused
+    // before anything is written.
+    QString tanggal;
+    if (!Text5->text().trimmed().isEmpty()) {
+        const data::BacaanTanggal b = data::BacaTanggal(Text5->text(), data::Penulis::Ketikan, app::hariIni());
+        if (!b) {
+            ui::message(this, pesanTanggalMasuk(Text5->text(), b), kPerhatian, ui::Icon::Exclamation);
+            Text5->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        tanggal = data::TulisTanggalMasuk(b.tanggal);
     }
     const data::TableLayout &t = data::tabel::DataPegawai();
     QVariantList nilai;
     for (const QString &s : isiUbah())
         nilai << s;
-    nilai.last() = *tanggal; // TglMasuk, the last of the eight
+    nilai.last() = tanggal; // TglMasuk, the last of the eight
     const data::DbError e = cn->execute(data::ubah(t.nama, t.kolom.mid(1), nilai, QStringLiteral("NoInduk"), nomor));
     if (!e.ok()) {
         laporGagal(e);

@@ -1,7 +1,7 @@
 #include "report/AmountFormat.h"
 
 #include "app/Jam.h"
-#include "payroll/Tanggal.h"
+#include "data/Tanggal.h"
 
 #include <QDate>
 
@@ -61,7 +61,7 @@ QString formatAmount(const QString &stored)
 
 qint64 dateSortKey(const QString &stored)
 {
-    const std::optional<QDate> d = payroll::BacaTanggalGaji(stored, app::hariIni());
+    const std::optional<QDate> d = data::BacaTanggalGaji(stored, app::hariIni());
     return d ? d->toJulianDay() : 0;
 }
 
@@ -69,7 +69,7 @@ QString formatPayrollDate(const QString &stored)
 {
     static const char *const bulan[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
                                         "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
-    const std::optional<QDate> d = payroll::BacaTanggalGaji(stored, app::hariIni());
+    const std::optional<QDate> d = data::BacaTanggalGaji(stored, app::hariIni());
     if (!d)
         return stored;
     return QStringLiteral("%1 %2 %3").arg(QString::number(d->day()), QLatin1String(bulan[d->month() - 1]),

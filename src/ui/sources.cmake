@@ -6,6 +6,7 @@ target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GridPencarian.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IsianTerbatas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyIndicators.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KotakTanggal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PapanKetik.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SatuBaris.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Twips.cpp

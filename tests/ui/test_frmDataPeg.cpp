@@ -6,13 +6,15 @@
 
 #include "app/Aplikasi.h"
 #include "app/CaptionMarquee.h"
+#include "app/Jam.h"
 #include "app/MDIFrmMain.h"
 #include "app/WindowRegistry.h"
 #include "data/Koneksi.h"
 #include "data/Lokasi.h"
 #include "data/ModelKueri.h"
 #include "payroll/AturanGaji.h"
-#include "payroll/Tanggal.h"
+#include "payroll/frmTransaksi.h"
+#include "data/Tanggal.h"
 #include "registers/frmDataPeg.h"
 #include "ui/Dialogs.h"
 #include "ui/Twips.h"
@@ -182,6 +184,15 @@ class TestFrmDataPeg : public QObject
         QFAIL(qPrintable(QStringLiteral("grade %1 not listed").arg(peringkat)));
     }
 
+    // Types into the entry tab's picker as a clerk does: Tab into the box
+    // (its first field chosen), the keys, then on to Simpan.
+    void ketikTanggal(const QString &teks)
+    {
+        w->DTPicker1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w->DTPicker1, teks);
+        w->cmdsimpan->setFocus(Qt::TabFocusReason);
+    }
+
     // Picks a number from CK's list, as a click on the item does.
     void pilihNomor(const QString &nomor)
     {
@@ -211,6 +222,7 @@ private slots:
         w.reset();
         db.reset();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        app::setSekarang(QDateTime());
     }
 
     // ---- Load and states ------------------------------------------------------
@@ -655,7 +667,7 @@ private slots:
         QTest::newRow("update, ar_EG, Latin digits") << "ar_EG" << "update" << "6/5/2011" << iso << mei6;
         const QLocale ar(QStringLiteral("ar_EG"));
         QTest::newRow("update, ar_EG, as the box shows it")
-            << "ar_EG" << "update" << ar.toString(mei6, payroll::formatTanggalMasuk(ar)) << iso << mei6;
+            << "ar_EG" << "update" << ar.toString(mei6, data::formatTanggalMasuk(ar)) << iso << mei6;
         QTest::newRow("update, empty box") << "id_ID" << "update" << "" << "" << QDate();
 
         for (const char *l : {"id_ID", "ar_EG"}) {
@@ -699,7 +711,7 @@ private slots:
                 QCOMPARE(int(m.icon), int(ui::Icon::Exclamation));
                 // It names the text and the form the box takes.
                 QVERIFY2(m.text.contains(QLatin1Char('"') + masukan + QLatin1Char('"')), qPrintable(m.text));
-                QVERIFY2(m.text.contains(payroll::TampilTanggalMasuk(QDate(2004, 6, 18))), qPrintable(m.text));
+                QVERIFY2(m.text.contains(data::TampilTanggalMasuk(QDate(2004, 6, 18))), qPrintable(m.text));
                 QVERIFY2(m.text.contains(QLatin1String("2004-06-18")), qPrintable(m.text));
                 // Nothing written, the boxes kept.
                 QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {nomor}).value(0), kBudiSantoso);
@@ -715,7 +727,7 @@ private slots:
         // The payroll reads the same day under every setting.
         for (const char *pembaca : {"id_ID", "en_US", "de_DE", "ar_EG"}) {
             QLocale::setDefault(QLocale(QLatin1String(pembaca)));
-            QCOMPARE(payroll::BacaTanggalMasuk(tersimpan, QDate(2026, 1, 1)).value_or(QDate()), hari);
+            QCOMPARE(data::BacaTanggalMasuk(tersimpan, QDate(2026, 1, 1)).value_or(QDate()), hari);
         }
     }
 
@@ -755,7 +767,7 @@ private slots:
             w->cmdsimpan->click();
         } else {
             pilihNomor(nomor);
-            w->Text5->setText(payroll::TampilTanggalMasuk(masuk)); // typed as the clerk writes dates
+            w->Text5->setText(data::TampilTanggalMasuk(masuk)); // typed as the clerk writes dates
             QTest::mouseClick(w->cmdubah, Qt::LeftButton);
         }
         QCOMPARE(fake.messages.size(), tab == QLatin1String("entry") ? 1 : 0);
@@ -765,7 +777,7 @@ private slots:
         QLocale::setDefault(QLocale(pembaca));
         const QDate gajian(2027, 5, 8);
         const payroll::HasilWiduan h =
-            payroll::HitungWiduan(payroll::TulisTanggalGaji(gajian), tersimpan, QStringLiteral("1500000"), gajian);
+            payroll::HitungWiduan(data::TulisTanggalGaji(gajian), tersimpan, QStringLiteral("1500000"), gajian);
         QVERIFY(h.tanggalTerbaca);
         QCOMPARE(h.widuan.value_or(QStringLiteral("none")), widuan);
     }
@@ -786,6 +798,8 @@ private slots:
         QTest::newRow("en_GB, an older row") << "en_GB" << "1/3/1999" << "01/03/1999" << "1999-03-01";
         QTest::newRow("en_US, an older row") << "en_US" << "6/18/2004" << "6/18/2004" << "2004-06-18";
         QTest::newRow("en_US, an older day-first row") << "en_US" << "18/06/2004" << "6/18/2004" << "2004-06-18";
+        QTest::newRow("ja_JP, an older day-first row") << "ja_JP" << "12/01/01" << "2001/01/12" << "2001-01-12";
+        QTest::newRow("id_ID, an older ko_KR row") << "id_ID" << "20. 5. 3." << "03/05/2020" << "2020-05-03";
         QTest::newRow("id_ID, no date") << "id_ID" << "kemarin" << "kemarin" << QString();
         QTest::newRow("id_ID, empty") << "id_ID" << "" << "" << "";
     }
@@ -813,6 +827,208 @@ private slots:
             QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.last().text));
             QCOMPARE(sekarang, setelahUbah);
         }
+    }
+
+    // A date typed into the picker as the box shows it, with separators or
+    // digits only, is the day stored; a text that is no whole date of an
+    // entry date's years stays in the box as typed, and Simpan refuses it
+    // naming the text (and the year), storing nothing.
+    void pickerTakesTheDateAsTyped_data()
+    {
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("tersimpan"); // null: refused
+        QTest::addColumn<int>("tahun");          // the year the refusal names; 0: none
+        struct Baris { const char *lokal, *ketik; QString tersimpan; int tahun; };
+        const QList<Baris> baris{
+            {"id_ID", "15/07/2019", "2019-07-15", 0},
+            {"id_ID", "15-7-2019", "2019-07-15", 0},
+            {"id_ID", "1/12/2020", "2020-12-01", 0},
+            {"id_ID", "01/12/2020", "2020-12-01", 0},
+            {"id_ID", "1/7/19", "2019-07-01", 0},
+            {"id_ID", "15072019", "2019-07-15", 0},
+            {"id_ID", "31/07/2019", "2019-07-31", 0},
+            {"id_ID", "15/07", "2004-07-15", 0}, // the year shown stays
+            {"id_ID", "31/02/2019", QString(), 0},
+            {"id_ID", "15/07/201", QString(), 0},
+            {"id_ID", "6/5/0011", QString(), 11},
+            {"id_ID", "31/12/1899", QString(), 1899},
+            {"id_ID", "6/5/2554", QString(), 2554},
+            {"en_US", "7/15/2019", "2019-07-15", 0},
+            {"en_US", "07152019", "2019-07-15", 0},
+            {"en_US", "12/1/2020", "2020-12-01", 0},
+            {"en_US", "2/29/2020", "2020-02-29", 0},
+            {"en_US", "2/29/2019", QString(), 0},
+            {"de_DE", "15.7.2019", "2019-07-15", 0},
+            {"de_DE", "15/7/19", "2019-07-15", 0},
+            {"de_DE", "1.12.2020", "2020-12-01", 0},
+            {"ja_JP", "2019/7/15", "2019-07-15", 0},
+            {"ja_JP", "2019-07-15", "2019-07-15", 0},
+            {"ja_JP", "20190715", "2019-07-15", 0},
+        };
+        for (const Baris &b : baris)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(b.lokal), QLatin1String(b.ketik))))
+                << b.lokal << b.ketik << b.tersimpan << b.tahun;
+    }
+    void pickerTakesTheDateAsTyped()
+    {
+        QFETCH(QString, lokal);
+        QFETCH(QString, ketik);
+        QFETCH(QString, tersimpan);
+        QFETCH(int, tahun);
+        QLocale::setDefault(QLocale(lokal));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QStringLiteral("T1"), QStringLiteral("Tanggal"));
+        ketikTanggal(ketik);
+        const QString tampil = w->DTPicker1->text();
+        w->cmdsimpan->click();
+        const QList<QStringList> baris = barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {"T1"});
+        if (tersimpan.isNull()) {
+            // What was typed stays in the box, and nothing is stored.
+            QCOMPARE(tampil, ketik);
+            QCOMPARE(w->DTPicker1->text(), ketik);
+            QVERIFY(baris.isEmpty());
+            QCOMPARE(fake.messages.size(), 1);
+            const ui::Message m = fake.last();
+            QCOMPARE(m.title, kPerhatian);
+            QCOMPARE(int(m.icon), int(ui::Icon::Exclamation));
+            QVERIFY2(m.text.contains(QLatin1Char('"') + ketik + QLatin1Char('"')), qPrintable(m.text));
+            QVERIFY2(m.text.contains(data::TampilTanggalMasuk(QDate(2004, 6, 18))), qPrintable(m.text));
+            if (tahun)
+                QVERIFY2(m.text.startsWith(QStringLiteral("Tahun %1 ").arg(tahun)), qPrintable(m.text));
+            else
+                QVERIFY2(m.text.contains(QLatin1String("tidak dapat dibaca")), qPrintable(m.text));
+            QCOMPARE(fokus(), QStringLiteral("DTPicker1"));
+            return;
+        }
+        QCOMPARE(w->DTPicker1->date(), QDate::fromString(tersimpan, Qt::ISODate));
+        QCOMPARE(tampil, data::TampilTanggalMasuk(w->DTPicker1->date()));
+        QCOMPARE(fake.messages.size(), 1); // the question only
+        QCOMPARE(baris.value(0).value(8), tersimpan);
+    }
+
+    // A refused text is mended in the box: the field clicked or moved to is
+    // typed afresh; a whole date then steps with the arrow keys.
+    void pickerIsMendedInTheBox()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("id_ID")));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QStringLiteral("T1"), QStringLiteral("Tanggal"));
+        ketikTanggal(QStringLiteral("31/02/2019"));
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("31/02/2019"));
+        QCOMPARE(w->DTPicker1->date(), frmDataPeg::tanggalAwal());
+
+        // A click on the day types it afresh: still no day of February.
+        QLineEdit *e = w->DTPicker1->findChild<QLineEdit *>();
+        QVERIFY(e);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->textMargins().left() + 3, e->height() / 2));
+        QTest::keyClicks(w->DTPicker1, QStringLiteral("30"));
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/02/2019"));
+        w->cmdsimpan->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/02/2019"));
+        QCOMPARE(w->DTPicker1->date(), frmDataPeg::tanggalAwal());
+        // Back into the box, on to the month, typed afresh.
+        w->DTPicker1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->DTPicker1, Qt::Key_Right);
+        QTest::keyClicks(w->DTPicker1, QStringLiteral("3"));
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/3/2019"));
+        w->cmdsimpan->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->DTPicker1->date(), QDate(2019, 3, 30));
+        QCOMPARE(w->DTPicker1->text(), QStringLiteral("30/03/2019"));
+        // A whole date steps with the arrow keys.
+        w->DTPicker1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->DTPicker1, Qt::Key_Down);
+        QCOMPARE(w->DTPicker1->date(), QDate(2019, 3, 29));
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 2); // the question
+        QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {"T1"}).value(0).value(8),
+                 QStringLiteral("2019-03-29"));
+    }
+
+    // End to end: a date typed into the picker, Simpan, then Proses in the
+    // payroll entry window pays the long-service bonus of that day.
+    void typedDateDecidesTheBonus_data()
+    {
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("widuan");
+        QTest::newRow("id_ID, 11 years") << "id_ID" << "15/07/2015" << "0";
+        QTest::newRow("id_ID, 36 years") << "id_ID" << "15/07/1990" << "7500000";
+        QTest::newRow("en_US, 11 years") << "en_US" << "7/15/2015" << "0";
+        QTest::newRow("de_DE, two-digit year") << "de_DE" << "1.12.90" << "7500000";
+        QTest::newRow("de_DE, 16 years less a month") << "de_DE" << "1.1.2011" << "0";
+        QTest::newRow("de_DE, 16 years to the month") << "de_DE" << "1.12.2010" << "7500000";
+    }
+    void typedDateDecidesTheBonus()
+    {
+        QFETCH(QString, lokal);
+        QFETCH(QString, ketik);
+        QFETCH(QString, widuan);
+        app::setSekarang(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+        QVERIFY(db->insert(QStringLiteral("Tunjangan"), {"12", "50000", "250000", "100000"}));
+        QLocale::setDefault(QLocale(lokal));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QStringLiteral("T1"), QStringLiteral("Tanggal"));
+        ketikTanggal(ketik);
+        w->cmdsimpan->click();
+        QCOMPARE(fake.messages.size(), 1);
+        w.reset();
+
+        auto *t = new payroll::frmTransaksi;
+        QVERIFY(t->Form_Load());
+        t->show();
+        t->txtNoInduk->setText(QStringLiteral("T1"));
+        t->cbtnProses->click();
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(t->txtGajiDasar->text(), QStringLiteral("2500000"));
+        QCOMPARE(t->txtWiduan->text(), widuan);
+        t->close();
+        delete t;
+    }
+
+    // The update box reads whole dates only, of an entry date's years; any
+    // other text is refused naming it (and the year), and nothing is written.
+    void updateBoxRefuses_data()
+    {
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("tahun"); // the year the refusal names; 0: none
+        for (const char *l : {"id_ID", "de_DE", "en_GB", "nl_NL"}) {
+            for (const char *t : {"2011-06", "2011/06", "2004-6", "20110405", "193-79", "1806/2004"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(l), QLatin1String(t)))) << l << t << 0;
+        }
+        QTest::newRow("en_US 06/2004") << "en_US" << "06/2004" << 0;
+        QTest::newRow("ja_JP 12/01/01") << "ja_JP" << "12/01/01" << 0;
+        QTest::newRow("id_ID 6/5/0011") << "id_ID" << "6/5/0011" << 11;
+        QTest::newRow("id_ID 31/12/1899") << "id_ID" << "31/12/1899" << 1899;
+        QTest::newRow("id_ID 6/5/2554") << "id_ID" << "6/5/2554" << 2554;
+        QTest::newRow("en_US 0405-11-20") << "en_US" << "0405-11-20" << 405;
+    }
+    void updateBoxRefuses()
+    {
+        QFETCH(QString, lokal);
+        QFETCH(QString, teks);
+        QFETCH(int, tahun);
+        QLocale::setDefault(QLocale(lokal));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        const QString nomor = kBudiSantoso.first();
+        pilihNomor(nomor);
+        w->Text5->setText(teks);
+        QTest::mouseClick(w->cmdubah, Qt::LeftButton);
+        QCOMPARE(fake.messages.size(), 1);
+        const QString pesan = fake.last().text;
+        QVERIFY2(pesan.contains(QLatin1Char('"') + teks + QLatin1Char('"')), qPrintable(pesan));
+        if (tahun)
+            QVERIFY2(pesan.startsWith(QStringLiteral("Tahun %1 ").arg(tahun)), qPrintable(pesan));
+        else
+            QVERIFY2(pesan.contains(QLatin1String("tidak dapat dibaca")), qPrintable(pesan));
+        QCOMPARE(barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {nomor}).value(0), kBudiSantoso);
     }
 
     // ---- Browse tab --------------------------------------------------------------

@@ -6,11 +6,17 @@
 
 #include <optional>
 
-// The two dates of the payroll: the payroll date, which the entry window
-// writes as "m/dd/yy", and an employee's entry date, which the employee
-// register stores as text in ISO form (rows written before hold a regional
-// form, or the text as it was typed).
-namespace payroll {
+// The dates the database holds as text: the payroll date of Gaji_Pegawai,
+// which the entry window writes as "m/dd/yy", and an employee's entry date
+// TglMasuk, which the employee register stores in ISO form (rows written
+// before hold a regional form, or the text as it was typed). The payroll, the
+// employee register and the report read them here.
+//
+// Which texts are entry dates is one table of shapes, in Tanggal.cpp
+// (kBentuk): the fields and their order, the separators between them, the
+// digits of the year, and whether a typed text, a stored text or both may
+// take that shape.
+namespace data {
 
 // The regional date separator: what stands between the first two fields of
 // the locale's short date format ("/" for M/d/yy, "." for dd.MM.yy, "-" for
@@ -48,45 +54,68 @@ QString TampilTanggalTersimpan(const QString &tersimpan, const QDate &hariIni);
 // three letters out of "dMy" ("dMy" for dd/MM/yy, "Mdy" for M/d/yy).
 QString urutanTanggal(const QLocale &locale = QLocale());
 
-// A two-digit year in the century that puts it at most 20 years after
-// `hariIni`'s year: in 2004, 24 is 2024 and 25 is 1925.
+// The payroll date's two-digit year: in the century that puts it at most 20
+// years after `hariIni`'s year (in 2004, 24 is 2024 and 25 is 1925).
 int tahunPenuh(int duaDigit, const QDate &hariIni);
+
+// The years an entry date may have: from 1900 to the year after `hariIni`.
+constexpr int kTahunMasukPertama = 1900;
+inline int tahunMasukTerakhir(const QDate &hariIni)
+{
+    return hariIni.year() + 1;
+}
+
+// An entry date's two-digit year: the latest year ending in those digits
+// that is not after next year (in 2026, 27 is 2027 and 28 is 1928).
+int tahunMasukDuaDigit(int duaDigit, const QDate &hariIni);
 
 // Reads the payroll date back: month, day and year in that order, joined by
 // any date separator; a year of one or two digits is placed by tahunPenuh.
 std::optional<QDate> BacaTanggalGaji(const QString &teks, const QDate &hariIni);
 
-// Reads an employee's entry date in any of the forms a user or the employee
-// register may have left (blanks around it ignored):
-// - ISO, yyyy-MM-dd, the form the register stores, read first: the same day
-//   under every regional setting;
-// - the regional short-date form, with a two- or four-digit year, and with
-//   the month as a number or as a name where the form names it (18 Jun 2004);
-// - year first with other separators: 2004/6/18, 2004.06.18;
-// - day first: 18/06/2004, 18-6-04, 18.06.2004, 18 June 2004;
-// - month first: 6/18/2004, 06-18-04, June 18, 2004.
-// The separators "/", "-", "." and blanks are accepted (and the regional
-// one). When a text fits more than one order (05/06/2004), the regional order
-// decides; otherwise day first is tried before month first. A year of one or
-// two digits is placed by tahunPenuh; a year of three digits is refused.
+// Who wrote the entry date a reader is given.
+enum class Penulis {
+    // Typed by the clerk: read in the clerk's regional order (or year first
+    // with a four-digit year), never in another order.
+    Ketikan,
+    // Stored in the register: ISO, or a regional form of whichever setting
+    // wrote it; where the text itself does not show the order, the setting
+    // that reads it decides, then day first, then month first.
+    Tersimpan,
+};
+
+// What a reader made of an entry date's text.
+struct BacaanTanggal {
+    enum class Hasil {
+        Tanggal,      // a day, `tanggal`
+        BukanTanggal, // no shape of the table, or no day of the calendar
+        TahunDiLuar,  // a day whose four-digit year, `tahun`, no entry date can have
+    };
+    Hasil hasil = Hasil::BukanTanggal;
+    QDate tanggal;
+    int tahun = 0;
+
+    explicit operator bool() const { return hasil == Hasil::Tanggal; }
+};
+
+// Reads an entry date by the table of shapes: the first shape that the text
+// has and that names a day of the calendar decides. Blanks around the text,
+// the invisible direction marks some locales write, and digits of other
+// scripts (read as 0 to 9) make no difference. Fields are whole runs of
+// digits or letters: a field is never cut out of a longer run.
+BacaanTanggal BacaTanggal(const QString &teks, Penulis penulis, const QDate &hariIni);
+
+// BacaTanggal of a stored text; a text that reads as no day (or as a year no
+// entry date can have) gives nothing.
 std::optional<QDate> BacaTanggalMasuk(const QString &teks, const QDate &hariIni);
 
-// Reads an entry date as a clerk types it, in the regional order only, so
-// that a text is never read as another day than the clerk meant:
-// - the regional short-date form, with a two- or four-digit year (and the
-//   month's name where the form names it), any separators between the fields;
-// - three numbers in the regional order of day, month and year;
-// - a month's name, the day and the year around it in the regional order;
-// - year first: 2004-06-18, 2004/6/18.
-// Blanks around the text are ignored; a two-digit year is placed by
-// tahunPenuh. A text that fits none of these, or names no day of the
-// calendar (31/02/2004), is not read.
+// BacaTanggal of a typed text, the same way.
 std::optional<QDate> BacaTanggalKetikan(const QString &teks, const QDate &hariIni);
 
 // The text the employee register stores for an entry date typed into its
 // update tab: the empty text for an empty box (blanks only count as empty),
 // the ISO form of a date BacaTanggalKetikan reads, or nothing when the text
-// reads as no date.
+// is refused.
 std::optional<QString> TanggalMasukKetikan(const QString &teks, const QDate &hariIni);
 
-} // namespace payroll
+} // namespace data
