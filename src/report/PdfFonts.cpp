@@ -1,0 +1,560 @@
+#include "report/PdfFonts.h"
+
+#include "report/PdfDocument.h"
+#include "report/PdfGlyphText.h"
+#include "report/PdfWriter.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace report::pdf {
+
+namespace {
+// Outlines of Type 3 glyphs are read at this size: a pixel is then a
+// thousandth of an em.
+constexpr int kDesignSize = 1000;
+// Colour glyphs are pictured at this size (pixels per em): as sharp as the
+// bitmaps of colour emoji fonts come.
+constexpr int kPictureSize = 136;
+// Codes a TrueType face may have: two-byte codes.
+constexpr int kMaxCodes = 0x10000;
+
+bool hasColourGlyphs(const QRawFont &font)
+{
+    for (const char *table : {"CBDT", "sbix", "COLR"})
+        if (!font.fontTable(table).isEmpty())
+            return true;
+    return false;
+}
+
+// The key a code is found by besides its glyph's own one: the glyph as two
+// UTF-16 units, then the text.
+QString codeKey(quint32 glyph, QStringView text)
+{
+    QString key;
+    key.reserve(2 + text.size());
+    key.append(QChar(char16_t(glyph >> 16))).append(QChar(char16_t(glyph & 0xffff))).append(text);
+    return key;
+}
+
+QString textOf(char32_t c)
+{
+    if (c == 0)
+        return QString();
+    return QString::fromUcs4(&c, 1);
+}
+} // namespace
+
+// ---- a face and its codes --------------------------------------------------------
+
+Face::Face(const QRawFont &font, const QByteArray &key) : m_key(key)
+{
+    if (isMissingGlyphFont(font)) {
+        // Qt's boxes for characters no font has: its family is unknown, its
+        // outlines are boxes at its own size.
+        m_kind = Boxes;
+        m_source = font;
+        m_unitsPerPixel = 1000.0 / textSize(font);
+        m_readable = true;
+        return;
+    }
+    m_family = font.familyName();
+    m_tt = TrueTypeFont(font);
+    m_unicode = characterOfGlyphs(font);
+    if (m_tt.isValid()) {
+        m_kind = TrueType;
+        const int n = m_tt.glyphCount();
+        m_widths.resize(size_t(n));
+        for (int g = 0; g < n; ++g)
+            m_widths[size_t(g)] = int(std::lround(m_tt.advance(quint32(g)) * 1000.0 / m_tt.unitsPerEm()));
+        m_used.assign(size_t(n), false);
+        m_readable = true;
+        return;
+    }
+    m_kind = hasColourGlyphs(font) ? Images : Outlines;
+    m_source = font;
+    m_source.setPixelSize(m_kind == Images ? kPictureSize : kDesignSize);
+    m_unitsPerPixel = 1000.0 / m_source.pixelSize();
+    m_readable = m_source.isValid();
+}
+
+double Face::textSize(const QRawFont &font) const
+{
+    // A box font tells no pixel size; its ascent is its size.
+    const double px = isMissingGlyphFont(font) ? font.ascent() : font.pixelSize();
+    return std::round(px * 100) / 100;
+}
+
+int Face::widthOf(quint32 glyph) const
+{
+    if (m_kind == TrueType)
+        return m_widths[glyph];
+    const QVector<QPointF> advance = m_source.advancesForGlyphIndexes(QVector<quint32>{glyph}, QRawFont::UseDesignMetrics);
+    return advance.isEmpty() ? 0 : int(std::lround(advance.first().x() * m_unitsPerPixel));
+}
+
+int Face::add(quint32 glyph, QStringView text)
+{
+    if (m_kind == TrueType && m_codes.size() >= size_t(kMaxCodes)) {
+        // No code left for another text: an earlier code of the glyph (its
+        // text then is that code's), or the first code.
+        return glyph < m_firstCode.size() && m_firstCode[glyph] >= 0 ? m_firstCode[glyph] : 0;
+    }
+    m_codes.push_back(Code{glyph, text.toString(), widthOf(glyph)});
+    const int c = int(m_codes.size() - 1);
+    if (m_kind == TrueType)
+        m_used[glyph] = true;
+    if (m_firstCode.size() <= glyph)
+        m_firstCode.resize(size_t(glyph) + 1, -1);
+    if (m_firstCode[glyph] < 0)
+        m_firstCode[glyph] = c;
+    return c;
+}
+
+int Face::newOwnCode(quint32 glyph)
+{
+    glyph = drawable(glyph);
+    if (glyph < m_ownCode.size() && m_ownCode[glyph] >= 0)
+        return m_ownCode[glyph];
+    const QString own = textOf(unicodeOf(glyph));
+    const auto other = m_otherCodes.find(codeKey(glyph, own));
+    const int c = other != m_otherCodes.end() ? other->second : add(glyph, own);
+    if (m_ownCode.size() <= glyph)
+        m_ownCode.resize(size_t(glyph) + 1, -1);
+    m_ownCode[glyph] = c;
+    return c;
+}
+
+int Face::code(quint32 glyph, QStringView text)
+{
+    glyph = drawable(glyph);
+    const char32_t own = unicodeOf(glyph);
+    const bool isOwn = own == 0 ? text.isEmpty()
+                                : (own > 0xffff ? text.size() == 2 && QChar::surrogateToUcs4(text.at(0), text.at(1)) == own
+                                                : text.size() == 1 && text.at(0).unicode() == own);
+    if (isOwn)
+        return ownCode(glyph);
+    const QString key = codeKey(glyph, text);
+    auto it = m_otherCodes.find(key);
+    if (it != m_otherCodes.end())
+        return it->second;
+    const int c = add(glyph, text);
+    m_otherCodes.emplace(key, c);
+    return c;
+}
+
+void Face::reset()
+{
+    m_codes.clear();
+    m_ownCode.clear();
+    m_firstCode.clear();
+    m_otherCodes.clear();
+    m_used.assign(m_used.size(), false);
+    m_referenced = false;
+}
+
+bool Face::write(Objects &objects, int index, Bytes &entries) const
+{
+    if (m_kind == TrueType)
+        return writeTrueType(objects, index, entries);
+    writeType3(objects, index, entries);
+    return true;
+}
+
+// ---- TrueType ----------------------------------------------------------------------
+
+// The embedded font of a TrueType face: the subset of its font program, its
+// descriptor, the CIDFont with the widths of its codes and the glyph of
+// each, the map back to text, and the Type0 font the pages use.
+bool Face::writeTrueType(Objects &objects, int index, Bytes &entries) const
+{
+    const TrueTypeFont &tt = m_tt;
+    const QByteArray program = tt.subset(m_used);
+    if (program.isEmpty())
+        return false;
+
+    // Six capitals that tell this subset from other subsets of the face.
+    quint64 h = 14695981039346656037ULL;
+    auto mix = [&h](unsigned char c) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    };
+    for (const char c : m_key)
+        mix(uchar(c));
+    for (const Code &c : m_codes) {
+        mix(uchar(c.glyph));
+        mix(uchar(c.glyph >> 8));
+    }
+    QByteArray name;
+    for (int i = 0; i < 6; ++i, h /= 26)
+        name.append(char('A' + h % 26));
+    name += '+' + tt.postScriptName();
+
+    const int programObject = objects.create();
+    {
+        Bytes len1;
+        len1.lit("/Length1 ");
+        len1.num(program.size());
+        objects.writeCompressed(programObject, program, kFontCompression, len1.toByteArray());
+    }
+
+    const double em = 1000.0 / tt.unitsPerEm();
+    auto scaled = [em](int v) { return (long long)std::lround(v * em); };
+    const int descriptor = objects.create();
+    {
+        int flags = 4; // symbolic: glyphs are reached by id, not by a standard encoding
+        if (tt.isFixedPitch())
+            flags |= 1;
+        if (tt.isItalic() || tt.italicAngle() != 0)
+            flags |= 64;
+        // The width of vertical stems, estimated from the weight.
+        const double stemV = 50 + std::pow(tt.weightClass() / 65.0, 2);
+        Bytes b;
+        b.lit("<< /Type /FontDescriptor /FontName /");
+        b.put(name);
+        b.lit(" /Flags ");
+        b.num(flags);
+        b.lit(" /FontBBox [");
+        b.num(scaled(tt.xMin()));
+        b.sp();
+        b.num(scaled(tt.yMin()));
+        b.sp();
+        b.num(scaled(tt.xMax()));
+        b.sp();
+        b.num(scaled(tt.yMax()));
+        b.lit("] /ItalicAngle ");
+        b.real(tt.italicAngle());
+        b.lit(" /Ascent ");
+        b.num(scaled(tt.ascent()));
+        b.lit(" /Descent ");
+        b.num(scaled(tt.descent()));
+        b.lit(" /CapHeight ");
+        b.num(scaled(tt.capHeight()));
+        b.lit(" /StemV ");
+        b.num(std::lround(stemV));
+        b.lit(" /FontFile2 ");
+        b.ref(programObject);
+        b.lit(" >>");
+        objects.write(descriptor, b);
+    }
+
+    // Codes (CIDs) to glyph ids: two bytes each.
+    const int cidToGid = objects.create();
+    {
+        QByteArray map(qsizetype(m_codes.size()) * 2, '\0');
+        for (size_t c = 0; c < m_codes.size(); ++c) {
+            map[qsizetype(2 * c)] = char(m_codes[c].glyph >> 8);
+            map[qsizetype(2 * c + 1)] = char(m_codes[c].glyph);
+        }
+        objects.writeCompressed(cidToGid, map, kFontCompression);
+    }
+
+    const int cidFont = objects.create();
+    {
+        Bytes b;
+        b.lit("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /");
+        b.put(name);
+        b.lit(" /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ");
+        b.ref(descriptor);
+        b.lit(" /CIDToGIDMap ");
+        b.ref(cidToGid);
+        b.lit(" /W [0 [");
+        for (size_t c = 0; c < m_codes.size(); ++c) {
+            b.put(c % 16 ? ' ' : '\n');
+            b.num(m_codes[c].width);
+        }
+        b.lit("]\n] >>");
+        objects.write(cidFont, b);
+    }
+
+    std::vector<std::pair<unsigned, QStringView>> texts;
+    texts.reserve(m_codes.size());
+    for (size_t c = 0; c < m_codes.size(); ++c)
+        texts.emplace_back(unsigned(c), m_codes[c].text);
+    const int toUnicode = objects.create();
+    writeToUnicode(objects, toUnicode, texts, 2);
+
+    const int type0 = objects.create();
+    {
+        Bytes b;
+        b.lit("<< /Type /Font /Subtype /Type0 /BaseFont /");
+        b.put(name);
+        b.lit(" /Encoding /Identity-H /DescendantFonts [");
+        b.ref(cidFont);
+        b.lit("] /ToUnicode ");
+        b.ref(toUnicode);
+        b.lit(" >>");
+        objects.write(type0, b);
+    }
+    entries.lit(" /F");
+    entries.num(index);
+    entries.sp();
+    entries.ref(type0);
+    return true;
+}
+
+// ---- Type 3 ------------------------------------------------------------------------
+
+namespace {
+// The outline of a glyph as a glyph procedure's path, from `path` in pixels
+// (y downwards) scaled by `scale` to thousandths of an em (y upwards).
+void putPath(Bytes &g, const QPainterPath &path, double scale)
+{
+    for (int e = 0; e < path.elementCount(); ++e) {
+        const QPainterPath::Element el = path.elementAt(e);
+        const int points = el.isCurveTo() && e + 2 < path.elementCount() ? 3 : 1;
+        for (int p = 0; p < points; ++p) {
+            const QPainterPath::Element pt = path.elementAt(e + p);
+            g.real(pt.x * scale, 2);
+            g.sp();
+            g.real(-pt.y * scale, 2);
+            g.sp();
+        }
+        g.put(el.isMoveTo() ? 'm' : points == 3 ? 'c' : 'l');
+        g.put('\n');
+        e += points - 1;
+    }
+    if (!path.isEmpty()) // a space has nothing to fill
+        g.put(path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n", path.fillRule() == Qt::OddEvenFill ? 3 : 2);
+}
+
+// A colour glyph pictured: its pixels and where they stand (pixels from the
+// glyph's origin, y downwards).
+struct Picture {
+    QImage image;
+    QRect box;
+};
+Picture picture(const QRawFont &font, quint32 glyph)
+{
+    QRectF bounds = font.boundingRect(glyph);
+    if (bounds.isEmpty()) {
+        const QVector<QPointF> advance = font.advancesForGlyphIndexes(QVector<quint32>{glyph});
+        bounds = QRectF(0, -font.ascent(), advance.isEmpty() ? font.ascent() : advance.first().x(),
+                        font.ascent() + font.descent());
+    }
+    Picture p;
+    p.box = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    p.image = QImage(p.box.size(), QImage::Format_ARGB32_Premultiplied);
+    p.image.fill(Qt::transparent);
+    QPainter painter(&p.image);
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(-p.box.x(), -p.box.y())});
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.end();
+    p.image = p.image.convertToFormat(QImage::Format_ARGB32);
+    return p;
+}
+
+// An image XObject of `p`'s colours, its coverage as a soft mask.
+int writePicture(Objects &objects, const Picture &p)
+{
+    const int w = p.image.width(), h = p.image.height();
+    QByteArray rgb, alpha;
+    rgb.reserve(qsizetype(w) * h * 3);
+    alpha.reserve(qsizetype(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(p.image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            rgb.append(char(qRed(row[x]))).append(char(qGreen(row[x]))).append(char(qBlue(row[x])));
+            alpha.append(char(qAlpha(row[x])));
+        }
+    }
+    Bytes dict;
+    dict.lit("/Type /XObject /Subtype /Image /Width ");
+    dict.num(w);
+    dict.lit(" /Height ");
+    dict.num(h);
+    dict.lit(" /BitsPerComponent 8 /ColorSpace /DeviceGray");
+    const int mask = objects.create();
+    objects.writeCompressed(mask, alpha, kFontCompression, dict.toByteArray());
+    dict.clear();
+    dict.lit("/Type /XObject /Subtype /Image /Width ");
+    dict.num(w);
+    dict.lit(" /Height ");
+    dict.num(h);
+    dict.lit(" /BitsPerComponent 8 /ColorSpace /DeviceRGB /SMask ");
+    dict.ref(mask);
+    const int image = objects.create();
+    objects.writeCompressed(image, rgb, kFontCompression, dict.toByteArray());
+    return image;
+}
+} // namespace
+
+// The Type 3 fonts of a face: up to kType3Glyphs codes each, every glyph the
+// outline of the face's glyph filled in the colour of the text, or the
+// picture of a colour glyph. The glyphs are described with d0 (as glyphs
+// that might set their colour, which only pictures do): readers then fill
+// each outline where it stands, as they do TrueType glyphs, instead of
+// keeping it as a mask placed at whole pixels.
+void Face::writeType3(Objects &objects, int index, Bytes &entries) const
+{
+    std::unordered_map<quint32, int> procOf;  // glyph -> its procedure, shared by its codes
+    std::unordered_map<quint32, int> imageOf; // glyph -> its picture
+    std::unordered_map<quint32, QRectF> boxOf; // glyph -> its box, thousandths of an em, y upwards
+    const size_t count = m_codes.size();
+    for (size_t first = 0, font = 0; first < count; first += kType3Glyphs, ++font) {
+        const size_t last = std::min(count, first + kType3Glyphs);
+        Bytes procs, widths, differences, images;
+        QRectF box;
+        for (size_t k = first; k < last; ++k) {
+            const Code &c = m_codes[k];
+            auto proc = procOf.find(c.glyph);
+            if (proc == procOf.end()) {
+                Bytes g;
+                g.num(c.width);
+                g.lit(" 0 d0\n");
+                QRectF r;
+                if (m_kind == Images) {
+                    const Picture p = picture(m_source, c.glyph);
+                    const double s = m_unitsPerPixel;
+                    r = QRectF(p.box.x() * s, -(p.box.y() + p.box.height()) * s, p.box.width() * s, p.box.height() * s);
+                    imageOf[c.glyph] = writePicture(objects, p);
+                    g.lit("q ");
+                    g.real(r.width());
+                    g.lit(" 0 0 ");
+                    g.real(r.height());
+                    g.sp();
+                    g.real(r.x());
+                    g.sp();
+                    g.real(r.y());
+                    g.lit(" cm /I");
+                    g.num(c.glyph);
+                    g.lit(" Do Q\n");
+                } else {
+                    const QPainterPath path = m_source.pathForGlyph(c.glyph);
+                    const QRectF pr = path.boundingRect();
+                    r = QRectF(QPointF(pr.left(), -pr.bottom()) * m_unitsPerPixel,
+                               QPointF(pr.right(), -pr.top()) * m_unitsPerPixel);
+                    putPath(g, path, m_unitsPerPixel);
+                }
+                boxOf[c.glyph] = r;
+                const int object = objects.create();
+                objects.writeCompressed(object, g.toByteArray(), kFontCompression);
+                proc = procOf.emplace(c.glyph, object).first;
+            }
+            box = box.united(boxOf[c.glyph]);
+            procs.lit(" /g");
+            procs.num((long long)(k - first));
+            procs.sp();
+            procs.ref(proc->second);
+            widths.sp();
+            widths.num(c.width);
+            differences.lit(" /g");
+            differences.num((long long)(k - first));
+            if (m_kind == Images) {
+                images.lit(" /I");
+                images.num(c.glyph);
+                images.sp();
+                images.ref(imageOf[c.glyph]);
+            }
+        }
+        {
+            const int proc = objects.create();
+            Bytes m;
+            m.lit("600 0 d0\n");
+            objects.writeCompressed(proc, m.toByteArray(), kFontCompression);
+            procs.lit(" /m ");
+            procs.ref(proc);
+            widths.lit(" 600");
+        }
+        std::vector<std::pair<unsigned, QStringView>> texts;
+        for (size_t k = first; k < last; ++k)
+            texts.emplace_back(unsigned(k - first), m_codes[k].text);
+        const int toUnicode = objects.create();
+        writeToUnicode(objects, toUnicode, texts, 1);
+
+        const int object = objects.create();
+        Bytes b;
+        b.lit("<< /Type /Font /Subtype /Type3 /FontBBox [");
+        for (const double v : {box.left(), box.top(), box.right(), box.bottom()}) {
+            b.num(std::lround(v));
+            b.sp();
+        }
+        b.lit("] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs <<");
+        b.put(procs);
+        b.lit(" >> /Encoding << /Type /Encoding /Differences [0");
+        b.put(differences);
+        b.lit(" /m] >> /FirstChar 0 /LastChar ");
+        b.num((long long)(last - first));
+        b.lit(" /Widths [");
+        b.put(widths);
+        b.lit(" ] /Resources <<");
+        if (!images.isEmpty()) {
+            b.lit(" /XObject <<");
+            b.put(images);
+            b.lit(" >>");
+        }
+        b.lit(" >> /ToUnicode ");
+        b.ref(toUnicode);
+        b.lit(" >>");
+        objects.write(object, b);
+        entries.lit(" /F");
+        entries.num(index);
+        entries.put('.');
+        entries.num((long long)font);
+        entries.sp();
+        entries.ref(object);
+    }
+}
+
+// ---- the faces of a document -------------------------------------------------------
+
+int Fonts::faceFor(const QRawFont &font)
+{
+    if (!font.isValid())
+        return -1;
+    QByteArray key;
+    if (isMissingGlyphFont(font)) // boxes drawn at its own size
+        key = QByteArray("\0boxes\0", 7) + QByteArray::number(font.ascent());
+    else
+        key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + font.fontTable("head");
+    for (size_t i = 0; i < m_faces.size(); ++i)
+        if (m_faces[i]->key() == key)
+            return int(i);
+    m_faces.push_back(std::make_unique<Face>(font, key));
+    return int(m_faces.size() - 1);
+}
+
+const Fonts::Sized &Fonts::sized(const QRawFont &font)
+{
+    if (m_last >= 0 && m_sized[size_t(m_last)].font == font)
+        return m_sized[size_t(m_last)];
+    for (size_t i = 0; i < m_sized.size(); ++i)
+        if (m_sized[i].font == font) {
+            m_last = int(i);
+            return m_sized[i];
+        }
+    Sized s;
+    s.font = font;
+    s.face = faceFor(font);
+    s.size = s.face < 0 ? 0 : face(s.face).textSize(font);
+    m_sized.push_back(s);
+    m_last = int(m_sized.size() - 1);
+    return m_sized.back();
+}
+
+void Fonts::reset()
+{
+    for (auto &f : m_faces)
+        f->reset();
+}
+
+bool Fonts::write(Objects &objects, Bytes &entries, QString *family) const
+{
+    for (size_t i = 0; i < m_faces.size(); ++i) {
+        const Face &f = *m_faces[i];
+        if (f.referenced() && !f.write(objects, int(i), entries)) {
+            if (family)
+                *family = f.family();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace report::pdf
