@@ -2,6 +2,7 @@
 
 #include "data/Tabel.h"
 #include "report/AmountFormat.h"
+#include "report/GlyphClusters.h"
 #include "report/Kanvas.h"
 #include "report/KanvasPdf.h"
 #include "report/PdfWriter.h"
@@ -14,8 +15,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -339,168 +340,6 @@ int SlipRenderer::pageCount(int rows) const
 }
 
 // ---- text ------------------------------------------------------------------
-
-namespace {
-// What each glyph of `runs` (the glyph runs of `layout`, shaped from
-// `text`) stands for: per run, per glyph, its cluster's range of `text`;
-// nothing for a single run of one glyph for each character. Runs of several
-// fonts are put in the order of the text.
-QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphRun> &runs, const QString &text)
-{
-    QList<QVector<GlyphCluster>> out;
-    // Mostly one glyph for each character, in order, and each the font's own
-    // glyph for its character.
-    if (runs.size() == 1 && !(runs.first().flags() & QGlyphRun::RightToLeft)) {
-        const QGlyphRun &run = runs.first();
-        const QVector<quint32> glyphs = run.glyphIndexes();
-        if (glyphs.size() == text.size() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })
-            && run.rawFont().glyphIndexesForString(text) == glyphs)
-            return out; // none: glyph i stands for character i
-    }
-
-    // Otherwise each character is asked which glyphs stand for it. Characters
-    // that share a glyph are one cluster (a ligature, a letter composed with
-    // its marks), as are the characters of one grapheme (a letter and its
-    // marks, the halves of a character beyond the basic plane); a character
-    // without a glyph of its own goes with the one before it.
-    const int n = int(text.size());
-    std::vector<int> parent(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        parent[size_t(i)] = i;
-    auto find = [&](int i) {
-        while (parent[size_t(i)] != i)
-            i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
-        return i;
-    };
-    auto join = [&](int a, int b) {
-        a = find(a);
-        b = find(b);
-        if (a != b)
-            parent[size_t(std::max(a, b))] = std::min(a, b);
-    };
-    std::vector<std::vector<int>> owner; // per run, per glyph: the first character it stands for, or -1
-    for (const QGlyphRun &run : runs)
-        owner.emplace_back(size_t(run.glyphIndexes().size()), -1);
-    for (int i = 0; i < n;) {
-        const int len = text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        if (len == 2)
-            join(i, i + 1);
-        bool any = false;
-        for (const QGlyphRun &part : layout.glyphRuns(i, len)) {
-            const QVector<quint32> ids = part.glyphIndexes();
-            const QVector<QPointF> at = part.positions();
-            for (int k = 0; k < ids.size() && k < at.size(); ++k) {
-                for (int r = 0; r < runs.size(); ++r) {
-                    if (!(runs.at(r).rawFont() == part.rawFont()))
-                        continue;
-                    const QVector<quint32> rid = runs.at(r).glyphIndexes();
-                    const QVector<QPointF> rat = runs.at(r).positions();
-                    for (int g = 0; g < rid.size() && g < rat.size(); ++g) {
-                        if (rid.at(g) != ids.at(k) || rat.at(g) != at.at(k))
-                            continue;
-                        int &o = owner[size_t(r)][size_t(g)];
-                        if (o < 0)
-                            o = i;
-                        else
-                            join(o, i);
-                        any = true;
-                    }
-                }
-            }
-        }
-        if (!any && i > 0)
-            join(i - 1, i);
-        i += len;
-    }
-    // A letter and its marks are one cluster even where they come from
-    // different fonts.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (int from = 0, to; (to = int(graphemes.toNextBoundary())) > 0; from = to)
-        for (int i = from + 1; i < to && i < n; ++i)
-            join(from, i);
-    if (n > 1 && find(0) == 0) { // a first character without a glyph goes with the next
-        bool owns = false;
-        for (const std::vector<int> &o : owner)
-            owns = owns || std::find(o.begin(), o.end(), 0) != o.end();
-        if (!owns)
-            join(0, 1);
-    }
-    // A cluster's characters stand side by side: clusters whose ranges
-    // overlap are one.
-    std::vector<int> last(size_t(n), -1);
-    for (int i = 0; i < n; ++i)
-        last[size_t(find(i))] = i;
-    std::vector<GlyphCluster> of(static_cast<size_t>(n));
-    for (int i = 0; i < n;) {
-        int end = last[size_t(find(i))];
-        int j = i;
-        while (j <= end) {
-            end = std::max(end, last[size_t(find(j))]);
-            ++j;
-        }
-        for (int k = i; k < j; ++k)
-            of[size_t(k)] = GlyphCluster{i, j - i};
-        i = j;
-    }
-    // The runs in the order of the text (Qt gives those of several fonts in
-    // no particular order), so that the same text is always drawn alike.
-    std::vector<int> order(size_t(runs.size()));
-    std::vector<int> firstChar(size_t(runs.size()), n);
-    for (int r = 0; r < runs.size(); ++r) {
-        order[size_t(r)] = r;
-        for (const int o : owner[size_t(r)])
-            if (o >= 0)
-                firstChar[size_t(r)] = std::min(firstChar[size_t(r)], o);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return firstChar[size_t(a)] < firstChar[size_t(b)]; });
-    QList<QGlyphRun> sortedRuns;
-    std::vector<std::vector<int>> sortedOwner;
-    for (const int r : order) {
-        sortedRuns << runs.at(r);
-        sortedOwner.push_back(std::move(owner[size_t(r)]));
-    }
-    runs = sortedRuns;
-    owner = std::move(sortedOwner);
-
-    // Glyphs of one cluster in several places (runs of other fonts) tell its
-    // text once: where the glyph of its first character stands (a letter
-    // rather than a mark drawn from another font).
-    std::vector<int> bestOwner(size_t(n), n), bestRun(size_t(n), -1), bestGlyph(size_t(n), -1);
-    for (int r = 0; r < runs.size(); ++r)
-        for (int g = 0; g < int(owner[size_t(r)].size()); ++g) {
-            const int o = owner[size_t(r)][size_t(g)];
-            if (o < 0)
-                continue;
-            const size_t from = size_t(of[size_t(o)].from);
-            if (o < bestOwner[from]) {
-                bestOwner[from] = o;
-                bestRun[from] = r;
-                bestGlyph[from] = g;
-            }
-        }
-    for (int r = 0; r < runs.size(); ++r) {
-        const std::vector<int> &own = owner[size_t(r)];
-        QVector<GlyphCluster> c(int(own.size())); // {0, 0}: stands for nothing
-        for (int g = 0; g < int(own.size());) {
-            if (own[size_t(g)] < 0) {
-                ++g;
-                continue;
-            }
-            const GlyphCluster cluster = of[size_t(own[size_t(g)])];
-            int end = g + 1;
-            while (end < int(own.size()) && own[size_t(end)] >= 0 && of[size_t(own[size_t(end)])] == cluster)
-                ++end;
-            const size_t from = size_t(cluster.from);
-            if (bestRun[from] == r && bestGlyph[from] >= g && bestGlyph[from] < end)
-                for (int k = g; k < end; ++k)
-                    c[k] = cluster;
-            g = end;
-        }
-        out << c;
-    }
-    return out;
-}
-} // namespace
 
 SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
 {
@@ -929,6 +768,15 @@ void KanvasPainter::garis(const QLineF &l, const QPen &pena)
 void KanvasPainter::glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
                           const QColor &warna, const QString &, const QVector<GlyphCluster> &)
 {
+    if (isMissingGlyphFont(font)) {
+        // A glyph run of Qt's boxes for characters no font has paints
+        // nothing: the boxes are filled from their outlines.
+        QPainterPath boxes;
+        for (int i = 0; i < glyph.size() && i < posisi.size(); ++i)
+            boxes.addPath(font.pathForGlyph(glyph.at(i)).translated(posisi.at(i)));
+        m_p.fillPath(boxes, warna);
+        return;
+    }
     QGlyphRun run;
     run.setRawFont(font);
     run.setGlyphIndexes(glyph);
