@@ -4,6 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace report {
@@ -51,31 +52,49 @@ bool oneGlyphPerCharacter(const QList<QGlyphRun> &runs, const QString &text)
            && run.rawFont().glyphIndexesForString(text) == glyphs;
 }
 
-// Marks in `owners` the glyph at `at` of font `font` as standing for
-// character `i`; true when some glyph of `runs` is that one.
+// Marks in `owners` the glyph `glyph` of font `font` standing at `at` as
+// standing for character `i`; true when some glyph of `runs` is that one.
+// Qt gives the glyphs of part of a text placed as if the characters before
+// it that have no glyph (a soft hyphen) still took room: where no glyph
+// stands at `at`, the one of that font and id on that baseline nearest to
+// `at` moved by `shift` is taken, and `shift` becomes its distance.
 bool own(const QList<QGlyphRun> &runs, Owners &owners, CharacterGroups &groups, const QRawFont &font, quint32 glyph,
-         const QPointF &at, int i, std::vector<int> &runOf)
+         const QPointF &at, int i, std::vector<int> &runOf, double &shift)
 {
-    bool any = false;
-    for (int r = 0; r < runs.size(); ++r) {
+    int bestRun = -1, bestGlyph = -1;
+    double bestDistance = 0;
+    bool exact = false;
+    for (int r = 0; r < runs.size() && !exact; ++r) {
         if (!(runs.at(r).rawFont() == font))
             continue;
         const QVector<quint32> ids = runs.at(r).glyphIndexes();
         const QVector<QPointF> positions = runs.at(r).positions();
         for (int g = 0; g < ids.size() && g < positions.size(); ++g) {
-            if (ids.at(g) != glyph || positions.at(g) != at)
+            if (ids.at(g) != glyph || std::abs(positions.at(g).y() - at.y()) > 1e-3)
                 continue;
-            int &o = owners[size_t(r)][size_t(g)];
-            if (o < 0)
-                o = i;
-            else
-                groups.join(o, i);
-            any = true;
-            int &run = runOf[size_t(i)];
-            run = run == -1 || run == r ? r : -2;
+            const double distance = std::abs(at.x() - positions.at(g).x() - shift);
+            if (positions.at(g) == at || bestRun < 0 || distance < bestDistance) {
+                bestRun = r;
+                bestGlyph = g;
+                bestDistance = distance;
+                exact = positions.at(g) == at;
+                if (exact)
+                    break;
+            }
         }
     }
-    return any;
+    if (bestRun < 0)
+        return false;
+    if (!exact)
+        shift = at.x() - runs.at(bestRun).positions().at(bestGlyph).x();
+    int &o = owners[size_t(bestRun)][size_t(bestGlyph)];
+    if (o < 0)
+        o = i;
+    else
+        groups.join(o, i);
+    int &run = runOf[size_t(i)];
+    run = run == -1 || run == bestRun ? bestRun : -2;
+    return true;
 }
 
 // Asks each character which glyphs stand for it: characters that share a
@@ -87,6 +106,7 @@ Owners glyphOwners(const QTextLayout &layout, const QList<QGlyphRun> &runs, cons
 {
     const int n = int(text.size());
     std::vector<int> runOf(size_t(n), -1); // the run of each character's glyphs; -2: several
+    double shift = 0;
     Owners owners;
     for (const QGlyphRun &run : runs)
         owners.emplace_back(size_t(run.glyphIndexes().size()), -1);
@@ -99,7 +119,7 @@ Owners glyphOwners(const QTextLayout &layout, const QList<QGlyphRun> &runs, cons
             const QVector<quint32> ids = part.glyphIndexes();
             const QVector<QPointF> at = part.positions();
             for (int k = 0; k < ids.size() && k < at.size(); ++k)
-                any = own(runs, owners, groups, part.rawFont(), ids.at(k), at.at(k), i, runOf) || any;
+                any = own(runs, owners, groups, part.rawFont(), ids.at(k), at.at(k), i, runOf, shift) || any;
         }
         if (!any && i > 0)
             groups.join(i - 1, i);

@@ -19,6 +19,25 @@ char32_t codePointAt(QStringView text, qsizetype p, int *units)
     *units = 1;
     return c.unicode();
 }
+// Whether the glyphs are each the font's own glyph of a character of
+// `text`, all of them, in another order than the text's.
+bool ownInAnotherOrder(const Face &face, const quint32 *glyphs, int count, QStringView text)
+{
+    std::vector<bool> taken(size_t(text.size()), false);
+    for (int i = 0; i < count; ++i) {
+        bool found = false;
+        for (qsizetype q = 0; q < text.size() && !found;) {
+            int units = 1;
+            const char32_t c = codePointAt(text, q, &units);
+            if (!taken[size_t(q)] && c != 0 && c == face.unicodeOf(glyphs[i]))
+                taken[size_t(q)] = found = true;
+            q += units;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool divideText(const Face &face, const quint32 *glyphs, int count, QStringView text, QStringView *pieces)
@@ -45,35 +64,26 @@ bool divideText(const Face &face, const quint32 *glyphs, int count, QStringView 
     if (i == count && p == text.size())
         return false;
 
-    // The font's own glyphs of the characters, in another order (a vowel
-    // drawn before its consonant): each tells its own character, and the
-    // marked text gives the order.
-    std::vector<bool> taken(size_t(text.size()), false);
-    bool own = true;
-    for (i = 0; i < count && own; ++i) {
-        own = false;
-        for (qsizetype q = 0; q < text.size();) {
-            int units = 1;
-            const char32_t c = codePointAt(text, q, &units);
-            if (!taken[size_t(q)] && c != 0 && c == face.unicodeOf(glyphs[i])) {
-                taken[size_t(q)] = true;
-                pieces[i] = text.mid(q, units);
-                own = true;
-                break;
-            }
-            q += units;
-        }
+    // As many glyphs as characters: each tells one, in order (a letter and
+    // a joiner drawn as a blank, a vowel drawn before its consonant), so
+    // that readers of the codes alone read the text in its order. Where the
+    // glyphs are the font's own for the characters in another order, the
+    // marked text says which glyph is which character.
+    qsizetype points = 0;
+    for (qsizetype q = 0; q < text.size(); ++points) {
+        int units = 1;
+        codePointAt(text, q, &units);
+        q += units;
     }
-    if (own) {
-        bool all = true;
-        for (qsizetype q = 0; q < text.size();) {
+    if (points == count) {
+        p = 0;
+        for (i = 0; i < count; ++i) {
             int units = 1;
-            codePointAt(text, q, &units);
-            all = all && taken[size_t(q)];
-            q += units;
+            codePointAt(text, p, &units);
+            pieces[i] = text.mid(p, units);
+            p += units;
         }
-        if (all)
-            return true;
+        return ownInAnotherOrder(face, glyphs, count, text);
     }
 
     // Otherwise the first glyph tells it all.

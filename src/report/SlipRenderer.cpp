@@ -19,6 +19,8 @@
 #include <QPrinter>
 #include <QTextLayout>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,75 +69,139 @@ bool isFixed(const TextLine &line)
 {
     return std::all_of(line.begin(), line.end(), [](const TextPiece &t) { return t.kind == TextPiece::Literal; });
 }
+// `text` with its characters in the reverse order (a character beyond the
+// basic plane stays whole).
+QString reversedText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = text.size(); i > 0;) {
+        const qsizetype units = i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate() ? 2 : 1;
+        i -= units;
+        out += text.mid(i, units);
+    }
+    return out;
+}
 } // namespace
 
 // ---- glyph batches ---------------------------------------------------------
 
 int SlipRenderer::Batches::batch(const QRawFont &font)
 {
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).font == font)
+    for (int i = 0; i < used; ++i)
+        if (list.at(i).shared && list.at(i).font == font)
             return i;
-    list.append(GlyphBatch{font, {}, {}, {}, {}});
-    return int(list.size() - 1);
+    return next(font, true);
+}
+
+int SlipRenderer::Batches::next(const QRawFont &font, bool shared)
+{
+    if (used == list.size())
+        list.append(GlyphBatch());
+    GlyphBatch &b = list[used];
+    b.font = font;
+    b.shared = shared;
+    return used++;
 }
 
 void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
 {
-    // Each batch a run goes into takes the text once, however many of the
-    // text's runs it takes.
-    int told[4] = {-1, -1, -1, -1}, base[4] = {};
-    for (int r = 0; r < s.runs.size(); ++r) {
-        const QGlyphRun &run = s.runs.at(r);
-        const int i = batch(run.rawFont());
+    // The stretches of glyphs of one font: a run, or, for a text of several
+    // fonts, the glyphs in the order they stand on the line.
+    struct Stretch {
+        int run;
+        QVector<int> glyphs;
+    };
+    QVarLengthArray<Stretch, 4> stretches;
+    if (s.runs.size() == 1) {
+        stretches.append(Stretch{0, {}}); // every glyph of the run, in order
+    } else {
+        struct Ref {
+            int run, glyph;
+            double x;
+        };
+        QVector<Ref> refs;
+        for (int r = 0; r < s.runs.size(); ++r) {
+            const QVector<QPointF> positions = s.runs.at(r).positions();
+            for (int j = 0; j < std::min(positions.size(), s.runs.at(r).glyphIndexes().size()); ++j)
+                refs.append(Ref{r, j, positions.at(j).x()});
+        }
+        std::stable_sort(refs.begin(), refs.end(), [](const Ref &a, const Ref &b) { return a.x < b.x; });
+        for (const Ref &ref : refs) {
+            if (stretches.isEmpty() || stretches.last().run != ref.run)
+                stretches.append(Stretch{ref.run, {}});
+            stretches.last().glyphs.append(ref.glyph);
+        }
+    }
+
+    // Each batch a stretch goes into takes the text once, however many of
+    // the text's stretches it takes.
+    QVarLengthArray<QPair<int, int>, 4> told; // batch, where the text starts in it
+    for (const Stretch &stretch : stretches) {
+        const QGlyphRun &run = s.runs.at(stretch.run);
+        const int i = s.runs.size() == 1 ? batch(run.rawFont()) : next(run.rawFont(), false);
         GlyphBatch &b = list[i];
-        int k = 0;
-        while (k < 4 && told[k] >= 0 && told[k] != i)
-            ++k;
-        int from;
-        if (k < 4 && told[k] == i) {
-            from = base[k];
-        } else {
+        int from = -1;
+        for (const auto &t : told)
+            if (t.first == i)
+                from = t.second;
+        if (from < 0) {
             from = int(b.text.size());
             b.text += s.text;
-            if (k < 4) {
-                told[k] = i;
-                base[k] = from;
-            }
+            told.append({i, from});
         }
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
-        const qsizetype n = std::min(glyphs.size(), positions.size()), was = b.glyphs.size();
+        const GlyphCluster *known = s.clusters.isEmpty() ? nullptr : s.clusters.at(stretch.run).constData();
+        // Readers lay a right-to-left line out left to right and reverse
+        // it: the text of a cluster of several characters (lam-alef) is
+        // told reversed, so that it reads in its order after theirs.
+        const bool reversed = (run.flags() & QGlyphRun::RightToLeft) && known;
+        GlyphCluster lastCluster{-1, 0};
+        qint32 lastFrom = 0;
+        const bool whole = s.runs.size() == 1;
+        const qsizetype was = b.glyphs.size(),
+                        n = whole ? std::min(glyphs.size(), positions.size()) : stretch.glyphs.size();
         b.glyphs.resize(was + n);
         b.positions.resize(was + n);
         b.clusters.resize(was + n);
-        quint32 *g = b.glyphs.data() + was;
-        QPointF *p = b.positions.data() + was;
-        GlyphCluster *c = b.clusters.data() + was;
-        const GlyphCluster *known = s.clusters.isEmpty() ? nullptr : s.clusters.at(r).constData();
-        for (qsizetype j = 0; j < n; ++j) {
-            g[j] = glyphs.at(j);
-            p[j] = positions.at(j) + at;
-            c[j] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+        for (qsizetype k = 0; k < n; ++k) {
+            const int j = whole ? int(k) : stretch.glyphs.at(k);
+            b.glyphs[was + k] = glyphs.at(j);
+            b.positions[was + k] = positions.at(j) + at;
+            if (reversed && known[j].length > 1) {
+                if (known[j] != lastCluster) {
+                    lastCluster = known[j];
+                    lastFrom = qint32(b.text.size());
+                    b.text += reversedText(QStringView(s.text).mid(known[j].from, known[j].length));
+                }
+                b.clusters[was + k] = GlyphCluster{lastFrom, known[j].length};
+            } else {
+                b.clusters[was + k] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+            }
         }
     }
 }
 
 void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 {
-    for (const GlyphBatch &b : list)
+    for (int i = 0; i < used; ++i) {
+        const GlyphBatch &b = list.at(i);
         if (!b.glyphs.isEmpty())
             k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
+    }
 }
 
 void SlipRenderer::Batches::clear()
 {
-    for (GlyphBatch &b : list) { // emptied, their memory kept
+    for (int i = 0; i < used; ++i) { // emptied, their memory kept
+        GlyphBatch &b = list[i];
         b.glyphs.clear();
         b.positions.clear();
         b.text.resize(0);
         b.clusters.clear();
     }
+    used = 0;
 }
 
 // ---- measuring ---------------------------------------------------------------
