@@ -97,15 +97,38 @@ bool own(const QList<QGlyphRun> &runs, Owners &owners, CharacterGroups &groups, 
     return true;
 }
 
+// The graphemes (a letter and its marks, a letter and a joiner) whose
+// characters are drawn from more than one run, given the run of each
+// character (-2: several).
+std::vector<std::pair<int, int>> graphemesOfSeveralRuns(const QString &text, const std::vector<int> &runOf)
+{
+    std::vector<std::pair<int, int>> out;
+    const int n = int(runOf.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (int from = 0, to; (to = int(graphemes.toNextBoundary())) > 0; from = to) {
+        int run = -1;
+        bool several = false;
+        for (int i = from; i < to && i < n; ++i) {
+            several = several || runOf[size_t(i)] == -2 || (run >= 0 && runOf[size_t(i)] >= 0 && runOf[size_t(i)] != run);
+            if (runOf[size_t(i)] >= 0)
+                run = runOf[size_t(i)];
+        }
+        if (several)
+            out.emplace_back(from, std::min(to, n));
+    }
+    return out;
+}
+
 // Asks each character which glyphs stand for it: characters that share a
 // glyph are joined, and a character without a glyph goes with the one
 // before it. A letter and its marks drawn from different fonts are one
 // cluster too, told once where the letter stands: a mark of another font
 // stands apart from the letter's glyphs, where readers would not join it.
-Owners glyphOwners(const QTextLayout &layout, const QList<QGlyphRun> &runs, const QString &text, CharacterGroups &groups)
+Owners glyphOwners(const QTextLayout &layout, const QList<QGlyphRun> &runs, const QString &text, CharacterGroups &groups,
+                   std::vector<int> &runOf)
 {
     const int n = int(text.size());
-    std::vector<int> runOf(size_t(n), -1); // the run of each character's glyphs; -2: several
+    runOf.assign(size_t(n), -1); // the run of each character's glyphs; -2: several
     double shift = 0;
     Owners owners;
     for (const QGlyphRun &run : runs)
@@ -125,18 +148,9 @@ Owners glyphOwners(const QTextLayout &layout, const QList<QGlyphRun> &runs, cons
             groups.join(i - 1, i);
         i += len;
     }
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (int from = 0, to; (to = int(graphemes.toNextBoundary())) > 0; from = to) {
-        int run = -1;
-        bool several = false;
-        for (int i = from; i < to && i < n; ++i) {
-            several = several || runOf[size_t(i)] == -2 || (run >= 0 && runOf[size_t(i)] >= 0 && runOf[size_t(i)] != run);
-            if (runOf[size_t(i)] >= 0)
-                run = runOf[size_t(i)];
-        }
-        for (int i = from + 1; several && i < to && i < n; ++i)
+    for (const auto &[from, to] : graphemesOfSeveralRuns(text, runOf))
+        for (int i = from + 1; i < to; ++i)
             groups.join(from, i);
-    }
     if (n > 1 && groups.find(0) == 0) { // a first character without a glyph goes with the next
         const bool owns = std::any_of(owners.begin(), owners.end(), [](const std::vector<int> &o) {
             return std::find(o.begin(), o.end(), 0) != o.end();
@@ -241,10 +255,40 @@ QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphR
         return {}; // glyph i stands for character i
     const int n = int(text.size());
     CharacterGroups groups(n);
-    Owners owners = glyphOwners(layout, runs, text, groups);
+    std::vector<int> runOf;
+    Owners owners = glyphOwners(layout, runs, text, groups, runOf);
     const std::vector<GlyphCluster> of = clusterRanges(groups, n);
     sortByText(runs, owners, n);
     return clustersOfGlyphs(owners, of, n);
+}
+
+QList<QPair<int, QRawFont>> fontsOfSplitGraphemes(const QTextLayout &layout, const QList<QGlyphRun> &runs,
+                                                  const QString &text)
+{
+    QList<QPair<int, QRawFont>> out;
+    if (runs.size() < 2)
+        return out;
+    CharacterGroups groups(int(text.size()));
+    std::vector<int> runOf;
+    glyphOwners(layout, runs, text, groups, runOf);
+    for (const auto &[from, to] : graphemesOfSeveralRuns(text, runOf)) {
+        // Only for marks: a joiner draws nothing.
+        bool marks = false;
+        for (int i = from + 1; i < to; ++i)
+            marks = marks || text.at(i).isMark();
+        if (!marks)
+            continue;
+        // The font of its last character drawn from one run: a mark's font.
+        for (int i = to - 1; i >= from; --i) {
+            const int r = runOf[size_t(i)];
+            if (r >= 0 && !isMissingGlyphFont(runs.at(r).rawFont())) {
+                for (int k = from; k < to; ++k)
+                    out.append({k, runs.at(r).rawFont()});
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace report

@@ -4,6 +4,8 @@
 
 #include <QGlyphRun>
 #include <QList>
+#include <QPair>
+#include <QRawFont>
 #include <QString>
 #include <QVector>
 
@@ -24,5 +26,12 @@ namespace report {
 // that mark alone, so each glyph can tell its own part of the text; a letter
 // and its marks drawn from different fonts are one cluster.
 QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphRun> &runs, const QString &text);
+
+// The characters of graphemes (a letter and its marks) that `layout` draws
+// from more than one font, each with the font of
+// the grapheme's marks: a font that has the whole grapheme, as a rule, so
+// that it can be drawn from one font, marks placed on their letter.
+QList<QPair<int, QRawFont>> fontsOfSplitGraphemes(const QTextLayout &layout, const QList<QGlyphRun> &runs,
+                                                  const QString &text);
 
 } // namespace report

@@ -270,12 +270,14 @@ void Content::drawGlyphs(const Fonts::Sized &s, const QVector<quint32> &glyphs, 
         if (finite(p)) {
             const quint32 g = glyphs.at(i);
             const int code = told ? f.code(g, m_pieces[size_t(i)]) : f.ownCode(g);
-            if (type3 && (m_tfFace != s.face || m_tfType3 != code / kType3Glyphs || m_tfSize != s.size)) {
-                line.end();
-                useFont(code / kType3Glyphs);
+            if (!f.at(code).blank) { // a glyph that draws and tells nothing is left out
+                if (type3 && (m_tfFace != s.face || m_tfType3 != code / kType3Glyphs || m_tfSize != s.size)) {
+                    line.end();
+                    useFont(code / kType3Glyphs);
+                }
+                line.place(p, f.at(code).width);
+                line.code(type3 ? code % kType3Glyphs : code, type3 ? 1 : 2);
             }
-            line.place(p, f.at(code).width);
-            line.code(type3 ? code % kType3Glyphs : code, type3 ? 1 : 2);
         }
         if (marked && i + 1 == end) {
             line.end();

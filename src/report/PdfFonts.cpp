@@ -50,7 +50,7 @@ QString textOf(char32_t c)
 
 // ---- a face and its codes --------------------------------------------------------
 
-Face::Face(const QRawFont &font, const QByteArray &key) : m_key(key)
+Face::Face(const QRawFont &font, const QByteArray &key) : m_key(key), m_font(font)
 {
     if (isMissingGlyphFont(font)) {
         // Qt's boxes for characters no font has: its family is unknown, its
@@ -103,7 +103,8 @@ int Face::add(quint32 glyph, QStringView text)
         // text then is that code's), or the first code.
         return glyph < m_firstCode.size() && m_firstCode[glyph] >= 0 ? m_firstCode[glyph] : 0;
     }
-    m_codes.push_back(Code{glyph, text.toString(), widthOf(glyph)});
+    m_codes.push_back(Code{glyph, text.toString(), widthOf(glyph),
+                           text.isEmpty() && m_kind != Boxes && m_font.pathForGlyph(glyph).isEmpty()});
     const int c = int(m_codes.size() - 1);
     if (m_kind == TrueType)
         m_used[glyph] = true;
@@ -426,7 +427,7 @@ void Face::writeType3(Objects &objects, int index, Bytes &entries) const
                     g.num(c.glyph);
                     g.lit(" Do Q\n");
                 } else {
-                    const QPainterPath path = m_source.pathForGlyph(c.glyph);
+                    const QPainterPath path = m_kind == Boxes ? missingGlyphBox(m_source, c.glyph) : m_source.pathForGlyph(c.glyph);
                     const QRectF pr = path.boundingRect();
                     r = QRectF(QPointF(pr.left(), -pr.bottom()) * m_unitsPerPixel,
                                QPointF(pr.right(), -pr.top()) * m_unitsPerPixel);

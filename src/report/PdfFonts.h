@@ -44,6 +44,7 @@ struct Code {
     quint32 glyph = 0;
     QString text; // what a reader extracts for it; empty: nothing
     int width = 0; // thousandths of an em
+    bool blank = false; // it tells nothing and draws nothing (a joiner's glyph): left out
 };
 
 class Face
@@ -104,6 +105,7 @@ private:
     bool m_readable = false;
     QString m_family;
     TrueTypeFont m_tt;
+    QRawFont m_font;   // as first drawn
     QRawFont m_source; // Type 3: the font at kDesignSize pixels (boxes: at their own size)
     double m_unitsPerPixel = 1; // Type 3: thousandths of an em per pixel of m_source
     std::vector<char32_t> m_unicode; // by glyph id

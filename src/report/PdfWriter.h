@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QPageLayout>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRawFont>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 namespace report {
@@ -32,6 +34,22 @@ struct GlyphCluster {
 inline bool isMissingGlyphFont(const QRawFont &font)
 {
     return font.isValid() && !(font.pixelSize() > 0);
+}
+
+// The box drawn for `glyph` of such a font: where Qt draws its box, with a
+// border a sixteenth of an em wide (Qt's is a pixel wide, which a printer
+// hardly shows).
+inline QPainterPath missingGlyphBox(const QRawFont &font, quint32 glyph)
+{
+    const QRectF outer = font.pathForGlyph(glyph).boundingRect();
+    const double border = std::max(font.ascent() / 16.0, 1.0);
+    QPainterPath box;
+    box.setFillRule(Qt::OddEvenFill);
+    if (outer.width() <= 2 * border || outer.height() <= 2 * border)
+        return box;
+    box.addRect(outer);
+    box.addRect(outer.adjusted(border, border, -border, -border));
+    return box;
 }
 
 // Writes a PDF 1.4 file of text, filled rectangles and lines, page by page,

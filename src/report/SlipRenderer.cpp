@@ -416,11 +416,108 @@ SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
     layout.endLayout();
     Shaped s;
     s.runs = layout.glyphRuns();
+    // A letter whose marks (or joiner) Qt took from another font than the
+    // letter: the whole of it from the marks' font, as one glyph or with
+    // the marks placed on it, instead of marks standing apart.
+    const QList<QPair<int, QRawFont>> split = fontsOfSplitGraphemes(layout, s.runs, text);
+    if (!split.isEmpty()) {
+        QList<QTextLayout::FormatRange> formats;
+        for (const auto &[at, font] : split) {
+            if (!formats.isEmpty() && formats.last().start + formats.last().length == at
+                && formats.last().format.font().families().value(0) == font.familyName()) {
+                ++formats.last().length;
+                continue;
+            }
+            QFont f = m_fonts[role];
+            f.setFamilies({font.familyName()});
+            QTextLayout::FormatRange range;
+            range.start = at;
+            range.length = 1;
+            range.format.setFont(f);
+            formats << range;
+        }
+        layout.setFormats(formats);
+        layout.beginLayout();
+        line = layout.createLine();
+        line.setLineWidth(1e9);
+        layout.endLayout();
+        s.runs = layout.glyphRuns();
+    }
     s.clusters = clustersOf(layout, s.runs, text);
     s.text = text;
     s.width = line.naturalTextWidth();
     s.height = line.height();
+    closeUpBoxes(s, role);
     return s;
+}
+
+// Qt draws a box a full em wide for every character of a stretch no font
+// has, a blank included, and a mark's box (or two) over its letter's. The
+// blanks are left out and what stands after them closes up (the words then
+// stand a blank apart, as the template font sets them), and a box drawn
+// over another is one box that tells both characters, so that readers see
+// the words of one name on one line, each character once.
+void SlipRenderer::closeUpBoxes(Shaped &s, Role role)
+{
+    bool any = false;
+    for (const QGlyphRun &run : s.runs)
+        any = any || (isMissingGlyphFont(run.rawFont()) && !(run.flags() & QGlyphRun::RightToLeft));
+    if (!any)
+        return;
+    if (s.clusters.isEmpty()) { // one run, glyph i for character i
+        QVector<GlyphCluster> one;
+        for (int i = 0; i < s.runs.first().glyphIndexes().size(); ++i)
+            one << GlyphCluster{i, 1};
+        s.clusters << one;
+    }
+    const double blank = QFontMetricsF(m_fonts[role], m_device).horizontalAdvance(QLatin1Char(' '));
+    QVector<QPair<double, double>> closed; // where a blank was left out, and by how much what follows moves
+    for (int r = 0; r < s.runs.size(); ++r) {
+        QGlyphRun &run = s.runs[r];
+        if (!isMissingGlyphFont(run.rawFont()) || (run.flags() & QGlyphRun::RightToLeft))
+            continue;
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        const QVector<GlyphCluster> &clusters = s.clusters.at(r);
+        QVector<quint32> keptGlyphs;
+        QVector<QPointF> keptPositions;
+        QVector<GlyphCluster> keptClusters;
+        for (int j = 0; j < glyphs.size() && j < positions.size() && j < clusters.size(); ++j) {
+            const GlyphCluster c = clusters.at(j);
+            if (c.length > 0 && QStringView(s.text).mid(c.from, c.length).trimmed().isEmpty()) {
+                const QVector<QPointF> advance = run.rawFont().advancesForGlyphIndexes(QVector<quint32>{glyphs.at(j)});
+                closed << QPair<double, double>(positions.at(j).x(), std::max(0.0, (advance.isEmpty() ? 0 : advance.first().x()) - blank));
+                continue;
+            }
+            if (!keptGlyphs.isEmpty() && keptPositions.last() == positions.at(j)) {
+                GlyphCluster &last = keptClusters.last();
+                if (c == last || c.length == 0)
+                    continue;
+                if (last.from + last.length == c.from) {
+                    last.length += c.length;
+                    continue;
+                }
+            }
+            keptGlyphs << glyphs.at(j);
+            keptPositions << positions.at(j);
+            keptClusters << c;
+        }
+        run.setGlyphIndexes(keptGlyphs);
+        run.setPositions(keptPositions);
+        s.clusters[r] = keptClusters;
+    }
+    if (closed.isEmpty())
+        return;
+    for (QGlyphRun &run : s.runs) {
+        QVector<QPointF> positions = run.positions();
+        for (QPointF &p : positions)
+            for (const auto &[x, by] : closed)
+                if (p.x() > x)
+                    p.rx() -= by;
+        run.setPositions(positions);
+    }
+    for (const auto &c : closed)
+        s.width -= c.second;
 }
 
 const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text, bool sekali)
@@ -836,10 +933,10 @@ void KanvasPainter::glyph(const QRawFont &font, const QVector<quint32> &glyph, c
 {
     if (isMissingGlyphFont(font)) {
         // A glyph run of Qt's boxes for characters no font has paints
-        // nothing: the boxes are filled from their outlines.
+        // nothing: the boxes are filled as the PDF draws them.
         QPainterPath boxes;
         for (int i = 0; i < glyph.size() && i < posisi.size(); ++i)
-            boxes.addPath(font.pathForGlyph(glyph.at(i)).translated(posisi.at(i)));
+            boxes.addPath(missingGlyphBox(font, glyph.at(i)).translated(posisi.at(i)));
         m_p.fillPath(boxes, warna);
         return;
     }

@@ -160,6 +160,7 @@ private:
     // whole run; the values of rows (`sekali`) in a cache of bounded size.
     const Shaped &shaped(Role role, const QString &text, bool sekali = false);
     Shaped shape(Role role, const QString &text);
+    void closeUpBoxes(Shaped &s, Role role);
     // `text` as it fits in `width`: itself, or shortened with an ellipsis.
     QString fitted(Role role, const QString &text, double width);
     double amountWidth(Role role, const QString &formatted);
