@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QRawFont>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -99,6 +100,7 @@ private:
     int widthOf(quint32 glyph) const;
     bool writeTrueType(Objects &objects, int index, Bytes &entries) const;
     void writeType3(Objects &objects, int index, Bytes &entries) const;
+    int writeGlyph(Objects &objects, const Code &c, QRectF *box, int *image) const;
 
     QByteArray m_key;
     Kind m_kind = Outlines;

@@ -3,12 +3,14 @@
 // The text of glyphs: what a reader extracts from what is drawn.
 //
 // Every code of an embedded font tells one text (its ToUnicode entry), so a
-// reader that reads only the codes gets the text of each glyph. Where the
-// glyphs of a cluster cannot each tell a part of its text in order (a
-// character drawn with several glyphs none of which is its own, marks and
-// letters drawn in another order than they are written), the first glyph
-// tells the whole text to such readers and the cluster is marked with
-// /ActualText, which the readers that know it take instead of the codes.
+// reader that reads only the codes gets the text of each glyph. The glyphs
+// of a cluster each tell a character of its text, in order, where there are
+// as many glyphs as characters; otherwise the first glyph tells the whole
+// text and the others nothing. Where that does not read as the font's own
+// glyphs do (marks or letters drawn in another order than they are written,
+// a character drawn with several glyphs) the cluster is marked with its text
+// as /ActualText as well, which the readers that know it take instead of
+// the codes. An empty /ActualText is never written.
 
 #include "report/PdfSyntax.h"
 

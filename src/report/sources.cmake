@@ -11,6 +11,7 @@ target_sources(gaji_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PdfDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PdfFonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PdfGlyphText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfType3Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PdfWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlyphClusters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KanvasPdf.cpp

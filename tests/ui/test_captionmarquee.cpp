@@ -256,9 +256,15 @@ private slots:
         QCOMPARE(biru->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(dalamPanel->palette().color(QPalette::WindowText), design.value(dalamPanel).first());
 
-        // What the screen shows: the frame's title in the frame's colour.
+        // What the screen shows: the frame's title in the frame's colour (a
+        // large bold title, so that whatever the system's font some pixels
+        // are wholly covered and show the colour itself).
         a.w.resize(400, 200);
         frame->setGeometry(10, 10, 380, 120);
+        QFont title = frame->font();
+        title.setBold(true);
+        title.setPixelSize(20);
+        frame->setFont(title);
         const QColor c = CaptionMarquee::foreColor(frame);
         const QImage img = a.w.grab().toImage();
         bool found = false;

@@ -334,9 +334,9 @@ private slots:
     void initTestCase()
     {
         app::siapkanAplikasi();
-        for (const char *tool : {"pdftotext", "pdftoppm", "mutool"})
+        for (const char *tool : {"pdftotext", "pdftoppm", "mutool", "qpdf"})
             QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is needed (poppler-utils, mupdf-tools): scripts/pasang.sh installs it").arg(tool)));
+                     qPrintable(QStringLiteral("%1 is needed (poppler-utils, mupdf-tools, qpdf): scripts/pasang.sh installs it").arg(tool)));
         const QStringList families = QFontDatabase::families();
         if (ownFonts()) {
             QVERIFY2(!families.contains(QStringLiteral("Noto Sans Devanagari")), "the test's own fonts are not in use");
@@ -383,6 +383,22 @@ private slots:
         p.print(route);
         if (QTest::currentTestFailed())
             return;
+
+        // A well-formed file, no marked text that tells nothing.
+        QProcess check;
+        check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), p.pdf()});
+        QVERIFY(check.waitForFinished(60000));
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput() + check.readAllStandardError());
+        const QString plain = p.out.filePath(QStringLiteral("plain.pdf"));
+        QVERIFY(run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), p.pdf(), plain})
+                    .isEmpty());
+        QFile decompressed(plain);
+        QVERIFY(decompressed.open(QIODevice::ReadOnly));
+        const QByteArray content = decompressed.readAll();
+        QVERIFY(content.contains("/Contents"));
+        QVERIFY(!QRegularExpression(QStringLiteral("/ActualText\\s*<feff>"), QRegularExpression::CaseInsensitiveOption)
+                     .match(QString::fromLatin1(content))
+                     .hasMatch());
 
         const QString text = popplerText(p.pdf());
         const QStringList blocks = slips(text);
