@@ -214,6 +214,43 @@ void Content::drawLine(const QLineF &l, const QPen &pen)
     b.lit(" l S\n");
 }
 
+// Tf when the font to draw with is not the one set: the face's font, or one
+// of its Type 3 fonts.
+void Content::useFont(Bytes &b, const Fonts::Sized &s, int type3Font)
+{
+    if (m_tfFace == s.face && m_tfType3 == type3Font && m_tfSize == s.size)
+        return;
+    b.lit("/F");
+    b.num(s.face);
+    if (type3Font >= 0) {
+        b.put('.');
+        b.num(type3Font);
+    }
+    b.sp();
+    b.real(s.size);
+    b.lit(" Tf\n");
+    m_tfFace = s.face;
+    m_tfType3 = type3Font;
+    m_tfSize = s.size;
+}
+
+// The cluster that starts at glyph `i` (of `n` drawn): the piece of its text each of its
+// glyphs tells, into m_pieces; its end into `end`. True when it must be
+// marked with its text as well.
+bool Content::divideCluster(const Face &f, const QVector<quint32> &glyphs, const QString &text,
+                            const QVector<GlyphCluster> &clusters, qsizetype i, qsizetype n, qsizetype *end)
+{
+    const GlyphCluster &c = clusters.at(i);
+    if (c.length == 1 && (i + 1 == n || clusters.at(i + 1) != c) && quint64(c.from) < quint64(text.size())) {
+        // Mostly one glyph for one character.
+        *end = i + 1;
+        m_pieces[size_t(i)] = QStringView(text).mid(c.from, 1);
+        return false;
+    }
+    *end = clusterEnd(clusters, i, n);
+    return divideText(f, glyphs.constData() + i, int(*end - i), clusterText(text, c), m_pieces.data() + i);
+}
+
 // Cluster by cluster, each glyph drawn with the code of its face that tells
 // its piece of the cluster's text; a cluster whose pieces do not read as
 // its text is marked with that text as well.
@@ -228,27 +265,9 @@ void Content::drawGlyphs(const Fonts::Sized &s, const QVector<quint32> &glyphs, 
     Bytes &b = page();
     setFill(m_textColor);
     b.lit("BT\n");
-    // Tf when the font to draw with is not the one set: the face's font, or
-    // one of its Type 3 fonts.
-    auto useFont = [&](int type3Font) {
-        if (m_tfFace == s.face && m_tfType3 == type3Font && m_tfSize == s.size)
-            return;
-        b.lit("/F");
-        b.num(s.face);
-        if (type3Font >= 0) {
-            b.put('.');
-            b.num(type3Font);
-        }
-        b.sp();
-        b.real(s.size);
-        b.lit(" Tf\n");
-        m_tfFace = s.face;
-        m_tfType3 = type3Font;
-        m_tfSize = s.size;
-    };
     const bool type3 = f.isType3();
     if (!type3)
-        useFont(-1);
+        useFont(b, s, -1);
 
     GlyphLine line(b, s.size / 1000.0);
     const bool told = clusters.size() >= n;
@@ -258,22 +277,23 @@ void Content::drawGlyphs(const Fonts::Sized &s, const QVector<quint32> &glyphs, 
     bool marked = false; // it is marked with its text
     for (qsizetype i = 0; i < n; ++i) {
         if (told && i >= end) {
-            end = clusterEnd(clusters, i, n);
-            const QStringView actual = clusterText(text, clusters.at(i));
-            marked = divideText(f, glyphs.constData() + i, int(end - i), actual, m_pieces.data() + i);
+            marked = divideCluster(f, glyphs, text, clusters, i, n, &end);
             if (marked) {
                 line.end();
-                beginActualText(b, actual);
+                beginActualText(b, clusterText(text, clusters.at(i)));
             }
         }
         const QPointF &p = positions.at(i);
         if (finite(p)) {
             const quint32 g = glyphs.at(i);
-            const int code = told ? f.code(g, m_pieces[size_t(i)]) : f.ownCode(g);
+            const QStringView piece = m_pieces[size_t(i)];
+            // The font's own glyph for the character it stands for: its own code.
+            const bool own = !told || (piece.size() == 1 && piece.at(0).unicode() == f.unicodeOf(g) && piece.at(0).unicode() != 0);
+            const int code = own ? f.ownCode(g) : f.code(g, piece);
             if (!f.at(code).blank) { // a glyph that draws and tells nothing is left out
                 if (type3 && (m_tfFace != s.face || m_tfType3 != code / kType3Glyphs || m_tfSize != s.size)) {
                     line.end();
-                    useFont(code / kType3Glyphs);
+                    useFont(b, s, code / kType3Glyphs);
                 }
                 line.place(p, f.at(code).width);
                 line.code(type3 ? code % kType3Glyphs : code, type3 ? 1 : 2);

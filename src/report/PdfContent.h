@@ -47,6 +47,9 @@ private:
     Bytes &page();
     void setFill(QRgb c);
     void setStroke(QRgb c);
+    void useFont(Bytes &b, const Fonts::Sized &s, int type3Font);
+    bool divideCluster(const Face &f, const QVector<quint32> &glyphs, const QString &text,
+                       const QVector<GlyphCluster> &clusters, qsizetype i, qsizetype n, qsizetype *end);
 
     Pages &m_pages;
     Fonts &m_fonts;

@@ -4,10 +4,6 @@
 #include "report/PdfGlyphText.h"
 #include "report/PdfWriter.h"
 
-#include <QGlyphRun>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <cmath>
 
 namespace report::pdf {
@@ -167,17 +163,10 @@ bool Face::write(Objects &objects, int index, Bytes &entries) const
 
 // ---- TrueType ----------------------------------------------------------------------
 
-// The embedded font of a TrueType face: the subset of its font program, its
-// descriptor, the CIDFont with the widths of its codes and the glyph of
-// each, the map back to text, and the Type0 font the pages use.
-bool Face::writeTrueType(Objects &objects, int index, Bytes &entries) const
+// The name of a subset of the face: six capitals that tell it from other
+// subsets of the face, "+", and the font's PostScript name.
+QByteArray Face::subsetName() const
 {
-    const TrueTypeFont &tt = m_tt;
-    const QByteArray program = tt.subset(m_used);
-    if (program.isEmpty())
-        return false;
-
-    // Six capitals that tell this subset from other subsets of the face.
     quint64 h = 14695981039346656037ULL;
     auto mix = [&h](unsigned char c) {
         h ^= c;
@@ -192,84 +181,98 @@ bool Face::writeTrueType(Objects &objects, int index, Bytes &entries) const
     QByteArray name;
     for (int i = 0; i < 6; ++i, h /= 26)
         name.append(char('A' + h % 26));
-    name += '+' + tt.postScriptName();
+    return name + '+' + m_tt.postScriptName();
+}
 
-    const int programObject = objects.create();
-    {
-        Bytes len1;
-        len1.lit("/Length1 ");
-        len1.num(program.size());
-        objects.writeCompressed(programObject, program, kFontCompression, len1.toByteArray());
-    }
-
+// The descriptor of the subset `name` whose font program is `program`.
+int Face::writeDescriptor(Objects &objects, const QByteArray &name, int program) const
+{
+    const TrueTypeFont &tt = m_tt;
     const double em = 1000.0 / tt.unitsPerEm();
     auto scaled = [em](int v) { return (long long)std::lround(v * em); };
+    int flags = 4; // symbolic: glyphs are reached by id, not by a standard encoding
+    if (tt.isFixedPitch())
+        flags |= 1;
+    if (tt.isItalic() || tt.italicAngle() != 0)
+        flags |= 64;
+    // The width of vertical stems, estimated from the weight.
+    const double stemV = 50 + std::pow(tt.weightClass() / 65.0, 2);
+    Bytes b;
+    b.lit("<< /Type /FontDescriptor /FontName /");
+    b.put(name);
+    b.lit(" /Flags ");
+    b.num(flags);
+    b.lit(" /FontBBox [");
+    b.num(scaled(tt.xMin()));
+    b.sp();
+    b.num(scaled(tt.yMin()));
+    b.sp();
+    b.num(scaled(tt.xMax()));
+    b.sp();
+    b.num(scaled(tt.yMax()));
+    b.lit("] /ItalicAngle ");
+    b.real(tt.italicAngle());
+    b.lit(" /Ascent ");
+    b.num(scaled(tt.ascent()));
+    b.lit(" /Descent ");
+    b.num(scaled(tt.descent()));
+    b.lit(" /CapHeight ");
+    b.num(scaled(tt.capHeight()));
+    b.lit(" /StemV ");
+    b.num(std::lround(stemV));
+    b.lit(" /FontFile2 ");
+    b.ref(program);
+    b.lit(" >>");
     const int descriptor = objects.create();
-    {
-        int flags = 4; // symbolic: glyphs are reached by id, not by a standard encoding
-        if (tt.isFixedPitch())
-            flags |= 1;
-        if (tt.isItalic() || tt.italicAngle() != 0)
-            flags |= 64;
-        // The width of vertical stems, estimated from the weight.
-        const double stemV = 50 + std::pow(tt.weightClass() / 65.0, 2);
-        Bytes b;
-        b.lit("<< /Type /FontDescriptor /FontName /");
-        b.put(name);
-        b.lit(" /Flags ");
-        b.num(flags);
-        b.lit(" /FontBBox [");
-        b.num(scaled(tt.xMin()));
-        b.sp();
-        b.num(scaled(tt.yMin()));
-        b.sp();
-        b.num(scaled(tt.xMax()));
-        b.sp();
-        b.num(scaled(tt.yMax()));
-        b.lit("] /ItalicAngle ");
-        b.real(tt.italicAngle());
-        b.lit(" /Ascent ");
-        b.num(scaled(tt.ascent()));
-        b.lit(" /Descent ");
-        b.num(scaled(tt.descent()));
-        b.lit(" /CapHeight ");
-        b.num(scaled(tt.capHeight()));
-        b.lit(" /StemV ");
-        b.num(std::lround(stemV));
-        b.lit(" /FontFile2 ");
-        b.ref(programObject);
-        b.lit(" >>");
-        objects.write(descriptor, b);
-    }
+    objects.write(descriptor, b);
+    return descriptor;
+}
 
-    // Codes (CIDs) to glyph ids: two bytes each.
+// The CIDFont of the subset: the widths of its codes (CIDs) and the glyph
+// each draws (/CIDToGIDMap, two bytes a code).
+int Face::writeCidFont(Objects &objects, const QByteArray &name, int descriptor) const
+{
     const int cidToGid = objects.create();
-    {
-        QByteArray map(qsizetype(m_codes.size()) * 2, '\0');
-        for (size_t c = 0; c < m_codes.size(); ++c) {
-            map[qsizetype(2 * c)] = char(m_codes[c].glyph >> 8);
-            map[qsizetype(2 * c + 1)] = char(m_codes[c].glyph);
-        }
-        objects.writeCompressed(cidToGid, map, kFontCompression);
+    QByteArray map(qsizetype(m_codes.size()) * 2, '\0');
+    for (size_t c = 0; c < m_codes.size(); ++c) {
+        map[qsizetype(2 * c)] = char(m_codes[c].glyph >> 8);
+        map[qsizetype(2 * c + 1)] = char(m_codes[c].glyph);
     }
+    objects.writeCompressed(cidToGid, map, kFontCompression);
 
-    const int cidFont = objects.create();
-    {
-        Bytes b;
-        b.lit("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /");
-        b.put(name);
-        b.lit(" /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ");
-        b.ref(descriptor);
-        b.lit(" /CIDToGIDMap ");
-        b.ref(cidToGid);
-        b.lit(" /W [0 [");
-        for (size_t c = 0; c < m_codes.size(); ++c) {
-            b.put(c % 16 ? ' ' : '\n');
-            b.num(m_codes[c].width);
-        }
-        b.lit("]\n] >>");
-        objects.write(cidFont, b);
+    Bytes b;
+    b.lit("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /");
+    b.put(name);
+    b.lit(" /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ");
+    b.ref(descriptor);
+    b.lit(" /CIDToGIDMap ");
+    b.ref(cidToGid);
+    b.lit(" /W [0 [");
+    for (size_t c = 0; c < m_codes.size(); ++c) {
+        b.put(c % 16 ? ' ' : '\n');
+        b.num(m_codes[c].width);
     }
+    b.lit("]\n] >>");
+    const int cidFont = objects.create();
+    objects.write(cidFont, b);
+    return cidFont;
+}
+
+// The embedded font of a TrueType face: the subset of its font program, its
+// descriptor, the CIDFont, the map back to text, and the Type0 font the
+// pages use.
+bool Face::writeTrueType(Objects &objects, int index, Bytes &entries) const
+{
+    const QByteArray program = m_tt.subset(m_used);
+    if (program.isEmpty())
+        return false;
+    const QByteArray name = subsetName();
+    const int programObject = objects.create();
+    Bytes len1;
+    len1.lit("/Length1 ");
+    len1.num(program.size());
+    objects.writeCompressed(programObject, program, kFontCompression, len1.toByteArray());
+    const int cidFont = writeCidFont(objects, name, writeDescriptor(objects, name, programObject));
 
     std::vector<std::pair<unsigned, QStringView>> texts;
     texts.reserve(m_codes.size());
@@ -278,18 +281,16 @@ bool Face::writeTrueType(Objects &objects, int index, Bytes &entries) const
     const int toUnicode = objects.create();
     writeToUnicode(objects, toUnicode, texts, 2);
 
+    Bytes b;
+    b.lit("<< /Type /Font /Subtype /Type0 /BaseFont /");
+    b.put(name);
+    b.lit(" /Encoding /Identity-H /DescendantFonts [");
+    b.ref(cidFont);
+    b.lit("] /ToUnicode ");
+    b.ref(toUnicode);
+    b.lit(" >>");
     const int type0 = objects.create();
-    {
-        Bytes b;
-        b.lit("<< /Type /Font /Subtype /Type0 /BaseFont /");
-        b.put(name);
-        b.lit(" /Encoding /Identity-H /DescendantFonts [");
-        b.ref(cidFont);
-        b.lit("] /ToUnicode ");
-        b.ref(toUnicode);
-        b.lit(" >>");
-        objects.write(type0, b);
-    }
+    objects.write(type0, b);
     entries.lit(" /F");
     entries.num(index);
     entries.sp();

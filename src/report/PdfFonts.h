@@ -99,6 +99,9 @@ private:
     int newOwnCode(quint32 glyph);
     int widthOf(quint32 glyph) const;
     bool writeTrueType(Objects &objects, int index, Bytes &entries) const;
+    QByteArray subsetName() const;
+    int writeDescriptor(Objects &objects, const QByteArray &name, int program) const;
+    int writeCidFont(Objects &objects, const QByteArray &name, int descriptor) const;
     void writeType3(Objects &objects, int index, Bytes &entries) const;
     int writeGlyph(Objects &objects, const Code &c, QRectF *box, int *image) const;
 
