@@ -68,6 +68,7 @@ Face::Face(const QRawFont &font, const QByteArray &key) : m_key(key), m_font(fon
             m_widths[size_t(g)] = int(std::lround(m_tt.advance(quint32(g)) * 1000.0 / m_tt.unitsPerEm()));
         m_used.assign(size_t(n), false);
         m_readable = true;
+        reset();
         return;
     }
     m_kind = hasColourGlyphs(font) ? Images : Outlines;
@@ -151,6 +152,9 @@ void Face::reset()
     m_otherCodes.clear();
     m_used.assign(m_used.size(), false);
     m_referenced = false;
+    // CID 0 stays .notdef, never drawn, as readers may take it to be.
+    if (m_kind == TrueType)
+        m_codes.push_back(Code{0, QString(), m_widths.empty() ? 0 : m_widths[0], true});
 }
 
 bool Face::write(Objects &objects, int index, Bytes &entries) const
