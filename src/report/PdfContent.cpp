@@ -241,12 +241,6 @@ bool Content::divideCluster(const Face &f, const QVector<quint32> &glyphs, const
                             const QVector<GlyphCluster> &clusters, qsizetype i, qsizetype n, qsizetype *end)
 {
     const GlyphCluster &c = clusters.at(i);
-    if (c.length == 1 && (i + 1 == n || clusters.at(i + 1) != c) && quint64(c.from) < quint64(text.size())) {
-        // Mostly one glyph for one character.
-        *end = i + 1;
-        m_pieces[size_t(i)] = QStringView(text).mid(c.from, 1);
-        return false;
-    }
     *end = clusterEnd(clusters, i, n);
     return divideText(f, glyphs.constData() + i, int(*end - i), clusterText(text, c), m_pieces.data() + i);
 }
@@ -277,10 +271,14 @@ void Content::drawGlyphs(const Fonts::Sized &s, const QVector<quint32> &glyphs, 
     bool marked = false; // it is marked with its text
     for (qsizetype i = 0; i < n; ++i) {
         if (told && i >= end) {
-            marked = divideCluster(f, glyphs, text, clusters, i, n, &end);
-            if (marked) {
+            const GlyphCluster &c = clusters.at(i);
+            if (c.length == 1 && (i + 1 == n || clusters.at(i + 1) != c) && quint64(c.from) < quint64(text.size())) {
+                // Mostly one glyph for one character.
+                end = i + 1;
+                m_pieces[size_t(i)] = QStringView(text).mid(c.from, 1);
+            } else if ((marked = divideCluster(f, glyphs, text, clusters, i, n, &end))) {
                 line.end();
-                beginActualText(b, clusterText(text, clusters.at(i)));
+                beginActualText(b, clusterText(text, c));
             }
         }
         const QPointF &p = positions.at(i);
