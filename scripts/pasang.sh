@@ -8,7 +8,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev libx11-dev
   sqlite3
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  # Names in the scripts of the region: fonts-noto-core has Latin with
+  # Vietnamese, Arabic, Hebrew, Devanagari, Bengali, Tamil, Gujarati,
+  # Sinhala, Thai, Lao, Khmer, Myanmar and the other scripts of South and
+  # South-East Asia; fonts-noto-cjk Chinese, Japanese and Korean;
+  # fonts-noto-color-emoji colour emoji.
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   xvfb xauth poppler-utils
+  # Reading the PDFs in tests with a second reader (mutool) and checking them.
+  mupdf-tools qpdf
 )
 missing=()
 for p in "${packages[@]}"; do

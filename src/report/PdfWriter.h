@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QPageLayout>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRawFont>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 namespace report {
@@ -27,25 +29,49 @@ struct GlyphCluster {
     bool operator!=(const GlyphCluster &o) const { return !(*this == o); }
 };
 
+// A font Qt draws boxes with for characters no installed font has: it
+// tells neither family nor pixel size, and its glyphs' outlines are boxes.
+inline bool isMissingGlyphFont(const QRawFont &font)
+{
+    return font.isValid() && !(font.pixelSize() > 0);
+}
+
+// The box drawn for `glyph` of such a font: where Qt draws its box, with a
+// border a sixteenth of an em wide (Qt's is a pixel wide, which a printer
+// hardly shows).
+inline QPainterPath missingGlyphBox(const QRawFont &font, quint32 glyph)
+{
+    const QRectF outer = font.pathForGlyph(glyph).boundingRect();
+    const double border = std::max(font.ascent() / 16.0, 1.0);
+    QPainterPath box;
+    box.setFillRule(Qt::OddEvenFill);
+    if (outer.width() <= 2 * border || outer.height() <= 2 * border)
+        return box;
+    box.addRect(outer);
+    box.addRect(outer.adjusted(border, border, -border, -border));
+    return box;
+}
+
 // Writes a PDF 1.4 file of text, filled rectangles and lines, page by page,
 // without going through QPainter: each page's content goes to the file
 // compressed as soon as the page ends, so thousands of pages take little
 // memory and little time.
 //
 // Text is drawn from glyphs: every font face becomes one embedded font,
-// shared by all its sizes: a subset of a TrueType font program, or, for
-// other outlines (CFF, Type 1), Type 3 fonts whose glyphs are the outlines
-// themselves. Glyphs on one baseline are written as one string, with the
+// shared by all its sizes: a subset of a TrueType font program, or Type 3
+// fonts whose glyphs are the face's other outlines (CFF, Type 1), the boxes
+// Qt draws for characters no font has, or pictures of colour glyphs (colour
+// emoji). Glyphs on one baseline are written as one string, with the
 // differences between their positions and the font's advances given in
 // thousandths of an em, so every glyph stands where it was placed (within
 // half a thousandth of an em).
 //
-// The text a reader extracts is exactly the text drawn. A glyph is mapped
-// (ToUnicode) only to the character the font itself maps to it, whatever
-// the document draws; a glyph or cluster that stands for other text (a
-// ligature, a letter composed with its marks, a glyph from another font, a
-// character the font lacks) carries that text as /ActualText marked content
-// where it is drawn.
+// The text a reader extracts is exactly the text drawn. A glyph has a code
+// of its own for each text it stands for (a ligature, a letter's contextual
+// form, .notdef for a character the font lacks), mapped to that text
+// (ToUnicode), so readers that read only the codes get it too; a cluster
+// whose glyphs cannot each tell their part of its text in order carries its
+// text as /ActualText marked content where it is drawn.
 //
 // Pens are drawn solid, whatever their style; colours may be translucent.
 //

@@ -2,6 +2,7 @@
 
 #include "data/Tabel.h"
 #include "report/AmountFormat.h"
+#include "report/GlyphClusters.h"
 #include "report/Kanvas.h"
 #include "report/KanvasPdf.h"
 #include "report/PdfWriter.h"
@@ -14,9 +15,11 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -66,75 +69,139 @@ bool isFixed(const TextLine &line)
 {
     return std::all_of(line.begin(), line.end(), [](const TextPiece &t) { return t.kind == TextPiece::Literal; });
 }
+// `text` with its characters in the reverse order (a character beyond the
+// basic plane stays whole).
+QString reversedText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = text.size(); i > 0;) {
+        const qsizetype units = i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate() ? 2 : 1;
+        i -= units;
+        out += text.mid(i, units);
+    }
+    return out;
+}
 } // namespace
 
 // ---- glyph batches ---------------------------------------------------------
 
 int SlipRenderer::Batches::batch(const QRawFont &font)
 {
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).font == font)
+    for (int i = 0; i < used; ++i)
+        if (list.at(i).shared && list.at(i).font == font)
             return i;
-    list.append(GlyphBatch{font, {}, {}, {}, {}});
-    return int(list.size() - 1);
+    return next(font, true);
+}
+
+int SlipRenderer::Batches::next(const QRawFont &font, bool shared)
+{
+    if (used == list.size())
+        list.append(GlyphBatch());
+    GlyphBatch &b = list[used];
+    b.font = font;
+    b.shared = shared;
+    return used++;
 }
 
 void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
 {
-    // Each batch a run goes into takes the text once, however many of the
-    // text's runs it takes.
-    int told[4] = {-1, -1, -1, -1}, base[4] = {};
-    for (int r = 0; r < s.runs.size(); ++r) {
-        const QGlyphRun &run = s.runs.at(r);
-        const int i = batch(run.rawFont());
+    // The stretches of glyphs of one font: a run, or, for a text of several
+    // fonts, the glyphs in the order they stand on the line.
+    struct Stretch {
+        int run;
+        QVector<int> glyphs;
+    };
+    QVarLengthArray<Stretch, 4> stretches;
+    if (s.runs.size() == 1) {
+        stretches.append(Stretch{0, {}}); // every glyph of the run, in order
+    } else {
+        struct Ref {
+            int run, glyph;
+            double x;
+        };
+        QVector<Ref> refs;
+        for (int r = 0; r < s.runs.size(); ++r) {
+            const QVector<QPointF> positions = s.runs.at(r).positions();
+            for (int j = 0; j < std::min(positions.size(), s.runs.at(r).glyphIndexes().size()); ++j)
+                refs.append(Ref{r, j, positions.at(j).x()});
+        }
+        std::stable_sort(refs.begin(), refs.end(), [](const Ref &a, const Ref &b) { return a.x < b.x; });
+        for (const Ref &ref : refs) {
+            if (stretches.isEmpty() || stretches.last().run != ref.run)
+                stretches.append(Stretch{ref.run, {}});
+            stretches.last().glyphs.append(ref.glyph);
+        }
+    }
+
+    // Each batch a stretch goes into takes the text once, however many of
+    // the text's stretches it takes.
+    QVarLengthArray<QPair<int, int>, 4> told; // batch, where the text starts in it
+    for (const Stretch &stretch : stretches) {
+        const QGlyphRun &run = s.runs.at(stretch.run);
+        const int i = s.runs.size() == 1 ? batch(run.rawFont()) : next(run.rawFont(), false);
         GlyphBatch &b = list[i];
-        int k = 0;
-        while (k < 4 && told[k] >= 0 && told[k] != i)
-            ++k;
-        int from;
-        if (k < 4 && told[k] == i) {
-            from = base[k];
-        } else {
+        int from = -1;
+        for (const auto &t : told)
+            if (t.first == i)
+                from = t.second;
+        if (from < 0) {
             from = int(b.text.size());
             b.text += s.text;
-            if (k < 4) {
-                told[k] = i;
-                base[k] = from;
-            }
+            told.append({i, from});
         }
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
-        const qsizetype n = std::min(glyphs.size(), positions.size()), was = b.glyphs.size();
+        const GlyphCluster *known = s.clusters.isEmpty() ? nullptr : s.clusters.at(stretch.run).constData();
+        // Readers lay a right-to-left line out left to right and reverse
+        // it: the text of a cluster of several characters (lam-alef) is
+        // told reversed, so that it reads in its order after theirs.
+        const bool reversed = (run.flags() & QGlyphRun::RightToLeft) && known;
+        GlyphCluster lastCluster{-1, 0};
+        qint32 lastFrom = 0;
+        const bool whole = s.runs.size() == 1;
+        const qsizetype was = b.glyphs.size(),
+                        n = whole ? std::min(glyphs.size(), positions.size()) : stretch.glyphs.size();
         b.glyphs.resize(was + n);
         b.positions.resize(was + n);
         b.clusters.resize(was + n);
-        quint32 *g = b.glyphs.data() + was;
-        QPointF *p = b.positions.data() + was;
-        GlyphCluster *c = b.clusters.data() + was;
-        const GlyphCluster *known = s.clusters.isEmpty() ? nullptr : s.clusters.at(r).constData();
-        for (qsizetype j = 0; j < n; ++j) {
-            g[j] = glyphs.at(j);
-            p[j] = positions.at(j) + at;
-            c[j] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+        for (qsizetype k = 0; k < n; ++k) {
+            const int j = whole ? int(k) : stretch.glyphs.at(k);
+            b.glyphs[was + k] = glyphs.at(j);
+            b.positions[was + k] = positions.at(j) + at;
+            if (reversed && known[j].length > 1) {
+                if (known[j] != lastCluster) {
+                    lastCluster = known[j];
+                    lastFrom = qint32(b.text.size());
+                    b.text += reversedText(QStringView(s.text).mid(known[j].from, known[j].length));
+                }
+                b.clusters[was + k] = GlyphCluster{lastFrom, known[j].length};
+            } else {
+                b.clusters[was + k] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+            }
         }
     }
 }
 
 void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 {
-    for (const GlyphBatch &b : list)
+    for (int i = 0; i < used; ++i) {
+        const GlyphBatch &b = list.at(i);
         if (!b.glyphs.isEmpty())
             k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
+    }
 }
 
 void SlipRenderer::Batches::clear()
 {
-    for (GlyphBatch &b : list) { // emptied, their memory kept
+    for (int i = 0; i < used; ++i) { // emptied, their memory kept
+        GlyphBatch &b = list[i];
         b.glyphs.clear();
         b.positions.clear();
         b.text.resize(0);
         b.clusters.clear();
     }
+    used = 0;
 }
 
 // ---- measuring ---------------------------------------------------------------
@@ -340,168 +407,6 @@ int SlipRenderer::pageCount(int rows) const
 
 // ---- text ------------------------------------------------------------------
 
-namespace {
-// What each glyph of `runs` (the glyph runs of `layout`, shaped from
-// `text`) stands for: per run, per glyph, its cluster's range of `text`;
-// nothing for a single run of one glyph for each character. Runs of several
-// fonts are put in the order of the text.
-QList<QVector<GlyphCluster>> clustersOf(const QTextLayout &layout, QList<QGlyphRun> &runs, const QString &text)
-{
-    QList<QVector<GlyphCluster>> out;
-    // Mostly one glyph for each character, in order, and each the font's own
-    // glyph for its character.
-    if (runs.size() == 1 && !(runs.first().flags() & QGlyphRun::RightToLeft)) {
-        const QGlyphRun &run = runs.first();
-        const QVector<quint32> glyphs = run.glyphIndexes();
-        if (glyphs.size() == text.size() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })
-            && run.rawFont().glyphIndexesForString(text) == glyphs)
-            return out; // none: glyph i stands for character i
-    }
-
-    // Otherwise each character is asked which glyphs stand for it. Characters
-    // that share a glyph are one cluster (a ligature, a letter composed with
-    // its marks), as are the characters of one grapheme (a letter and its
-    // marks, the halves of a character beyond the basic plane); a character
-    // without a glyph of its own goes with the one before it.
-    const int n = int(text.size());
-    std::vector<int> parent(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        parent[size_t(i)] = i;
-    auto find = [&](int i) {
-        while (parent[size_t(i)] != i)
-            i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
-        return i;
-    };
-    auto join = [&](int a, int b) {
-        a = find(a);
-        b = find(b);
-        if (a != b)
-            parent[size_t(std::max(a, b))] = std::min(a, b);
-    };
-    std::vector<std::vector<int>> owner; // per run, per glyph: the first character it stands for, or -1
-    for (const QGlyphRun &run : runs)
-        owner.emplace_back(size_t(run.glyphIndexes().size()), -1);
-    for (int i = 0; i < n;) {
-        const int len = text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        if (len == 2)
-            join(i, i + 1);
-        bool any = false;
-        for (const QGlyphRun &part : layout.glyphRuns(i, len)) {
-            const QVector<quint32> ids = part.glyphIndexes();
-            const QVector<QPointF> at = part.positions();
-            for (int k = 0; k < ids.size() && k < at.size(); ++k) {
-                for (int r = 0; r < runs.size(); ++r) {
-                    if (!(runs.at(r).rawFont() == part.rawFont()))
-                        continue;
-                    const QVector<quint32> rid = runs.at(r).glyphIndexes();
-                    const QVector<QPointF> rat = runs.at(r).positions();
-                    for (int g = 0; g < rid.size() && g < rat.size(); ++g) {
-                        if (rid.at(g) != ids.at(k) || rat.at(g) != at.at(k))
-                            continue;
-                        int &o = owner[size_t(r)][size_t(g)];
-                        if (o < 0)
-                            o = i;
-                        else
-                            join(o, i);
-                        any = true;
-                    }
-                }
-            }
-        }
-        if (!any && i > 0)
-            join(i - 1, i);
-        i += len;
-    }
-    // A letter and its marks are one cluster even where they come from
-    // different fonts.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (int from = 0, to; (to = int(graphemes.toNextBoundary())) > 0; from = to)
-        for (int i = from + 1; i < to && i < n; ++i)
-            join(from, i);
-    if (n > 1 && find(0) == 0) { // a first character without a glyph goes with the next
-        bool owns = false;
-        for (const std::vector<int> &o : owner)
-            owns = owns || std::find(o.begin(), o.end(), 0) != o.end();
-        if (!owns)
-            join(0, 1);
-    }
-    // A cluster's characters stand side by side: clusters whose ranges
-    // overlap are one.
-    std::vector<int> last(size_t(n), -1);
-    for (int i = 0; i < n; ++i)
-        last[size_t(find(i))] = i;
-    std::vector<GlyphCluster> of(static_cast<size_t>(n));
-    for (int i = 0; i < n;) {
-        int end = last[size_t(find(i))];
-        int j = i;
-        while (j <= end) {
-            end = std::max(end, last[size_t(find(j))]);
-            ++j;
-        }
-        for (int k = i; k < j; ++k)
-            of[size_t(k)] = GlyphCluster{i, j - i};
-        i = j;
-    }
-    // The runs in the order of the text (Qt gives those of several fonts in
-    // no particular order), so that the same text is always drawn alike.
-    std::vector<int> order(size_t(runs.size()));
-    std::vector<int> firstChar(size_t(runs.size()), n);
-    for (int r = 0; r < runs.size(); ++r) {
-        order[size_t(r)] = r;
-        for (const int o : owner[size_t(r)])
-            if (o >= 0)
-                firstChar[size_t(r)] = std::min(firstChar[size_t(r)], o);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return firstChar[size_t(a)] < firstChar[size_t(b)]; });
-    QList<QGlyphRun> sortedRuns;
-    std::vector<std::vector<int>> sortedOwner;
-    for (const int r : order) {
-        sortedRuns << runs.at(r);
-        sortedOwner.push_back(std::move(owner[size_t(r)]));
-    }
-    runs = sortedRuns;
-    owner = std::move(sortedOwner);
-
-    // Glyphs of one cluster in several places (runs of other fonts) tell its
-    // text once: where the glyph of its first character stands (a letter
-    // rather than a mark drawn from another font).
-    std::vector<int> bestOwner(size_t(n), n), bestRun(size_t(n), -1), bestGlyph(size_t(n), -1);
-    for (int r = 0; r < runs.size(); ++r)
-        for (int g = 0; g < int(owner[size_t(r)].size()); ++g) {
-            const int o = owner[size_t(r)][size_t(g)];
-            if (o < 0)
-                continue;
-            const size_t from = size_t(of[size_t(o)].from);
-            if (o < bestOwner[from]) {
-                bestOwner[from] = o;
-                bestRun[from] = r;
-                bestGlyph[from] = g;
-            }
-        }
-    for (int r = 0; r < runs.size(); ++r) {
-        const std::vector<int> &own = owner[size_t(r)];
-        QVector<GlyphCluster> c(int(own.size())); // {0, 0}: stands for nothing
-        for (int g = 0; g < int(own.size());) {
-            if (own[size_t(g)] < 0) {
-                ++g;
-                continue;
-            }
-            const GlyphCluster cluster = of[size_t(own[size_t(g)])];
-            int end = g + 1;
-            while (end < int(own.size()) && own[size_t(end)] >= 0 && of[size_t(own[size_t(end)])] == cluster)
-                ++end;
-            const size_t from = size_t(cluster.from);
-            if (bestRun[from] == r && bestGlyph[from] >= g && bestGlyph[from] < end)
-                for (int k = g; k < end; ++k)
-                    c[k] = cluster;
-            g = end;
-        }
-        out << c;
-    }
-    return out;
-}
-} // namespace
-
 SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
 {
     QTextLayout layout(text, m_fonts[role], m_device);
@@ -511,11 +416,108 @@ SlipRenderer::Shaped SlipRenderer::shape(Role role, const QString &text)
     layout.endLayout();
     Shaped s;
     s.runs = layout.glyphRuns();
+    // A letter whose marks (or joiner) Qt took from another font than the
+    // letter: the whole of it from the marks' font, as one glyph or with
+    // the marks placed on it, instead of marks standing apart.
+    const QList<QPair<int, QRawFont>> split = fontsOfSplitGraphemes(layout, s.runs, text);
+    if (!split.isEmpty()) {
+        QList<QTextLayout::FormatRange> formats;
+        for (const auto &[at, font] : split) {
+            if (!formats.isEmpty() && formats.last().start + formats.last().length == at
+                && formats.last().format.font().families().value(0) == font.familyName()) {
+                ++formats.last().length;
+                continue;
+            }
+            QFont f = m_fonts[role];
+            f.setFamilies({font.familyName()});
+            QTextLayout::FormatRange range;
+            range.start = at;
+            range.length = 1;
+            range.format.setFont(f);
+            formats << range;
+        }
+        layout.setFormats(formats);
+        layout.beginLayout();
+        line = layout.createLine();
+        line.setLineWidth(1e9);
+        layout.endLayout();
+        s.runs = layout.glyphRuns();
+    }
     s.clusters = clustersOf(layout, s.runs, text);
     s.text = text;
     s.width = line.naturalTextWidth();
     s.height = line.height();
+    closeUpBoxes(s, role);
     return s;
+}
+
+// Qt draws a box a full em wide for every character of a stretch no font
+// has, a blank included, and a mark's box (or two) over its letter's. The
+// blanks are left out and what stands after them closes up (the words then
+// stand a blank apart, as the template font sets them), and a box drawn
+// over another is one box that tells both characters, so that readers see
+// the words of one name on one line, each character once.
+void SlipRenderer::closeUpBoxes(Shaped &s, Role role)
+{
+    bool any = false;
+    for (const QGlyphRun &run : s.runs)
+        any = any || (isMissingGlyphFont(run.rawFont()) && !(run.flags() & QGlyphRun::RightToLeft));
+    if (!any)
+        return;
+    if (s.clusters.isEmpty()) { // one run, glyph i for character i
+        QVector<GlyphCluster> one;
+        for (int i = 0; i < s.runs.first().glyphIndexes().size(); ++i)
+            one << GlyphCluster{i, 1};
+        s.clusters << one;
+    }
+    const double blank = QFontMetricsF(m_fonts[role], m_device).horizontalAdvance(QLatin1Char(' '));
+    QVector<QPair<double, double>> closed; // where a blank was left out, and by how much what follows moves
+    for (int r = 0; r < s.runs.size(); ++r) {
+        QGlyphRun &run = s.runs[r];
+        if (!isMissingGlyphFont(run.rawFont()) || (run.flags() & QGlyphRun::RightToLeft))
+            continue;
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        const QVector<GlyphCluster> &clusters = s.clusters.at(r);
+        QVector<quint32> keptGlyphs;
+        QVector<QPointF> keptPositions;
+        QVector<GlyphCluster> keptClusters;
+        for (int j = 0; j < glyphs.size() && j < positions.size() && j < clusters.size(); ++j) {
+            const GlyphCluster c = clusters.at(j);
+            if (c.length > 0 && QStringView(s.text).mid(c.from, c.length).trimmed().isEmpty()) {
+                const QVector<QPointF> advance = run.rawFont().advancesForGlyphIndexes(QVector<quint32>{glyphs.at(j)});
+                closed << QPair<double, double>(positions.at(j).x(), std::max(0.0, (advance.isEmpty() ? 0 : advance.first().x()) - blank));
+                continue;
+            }
+            if (!keptGlyphs.isEmpty() && keptPositions.last() == positions.at(j)) {
+                GlyphCluster &last = keptClusters.last();
+                if (c == last || c.length == 0)
+                    continue;
+                if (last.from + last.length == c.from) {
+                    last.length += c.length;
+                    continue;
+                }
+            }
+            keptGlyphs << glyphs.at(j);
+            keptPositions << positions.at(j);
+            keptClusters << c;
+        }
+        run.setGlyphIndexes(keptGlyphs);
+        run.setPositions(keptPositions);
+        s.clusters[r] = keptClusters;
+    }
+    if (closed.isEmpty())
+        return;
+    for (QGlyphRun &run : s.runs) {
+        QVector<QPointF> positions = run.positions();
+        for (QPointF &p : positions)
+            for (const auto &[x, by] : closed)
+                if (p.x() > x)
+                    p.rx() -= by;
+        run.setPositions(positions);
+    }
+    for (const auto &c : closed)
+        s.width -= c.second;
 }
 
 const SlipRenderer::Shaped &SlipRenderer::shaped(Role role, const QString &text, bool sekali)
@@ -929,6 +931,15 @@ void KanvasPainter::garis(const QLineF &l, const QPen &pena)
 void KanvasPainter::glyph(const QRawFont &font, const QVector<quint32> &glyph, const QVector<QPointF> &posisi,
                           const QColor &warna, const QString &, const QVector<GlyphCluster> &)
 {
+    if (isMissingGlyphFont(font)) {
+        // A glyph run of Qt's boxes for characters no font has paints
+        // nothing: the boxes are filled as the PDF draws them.
+        QPainterPath boxes;
+        for (int i = 0; i < glyph.size() && i < posisi.size(); ++i)
+            boxes.addPath(missingGlyphBox(font, glyph.at(i)).translated(posisi.at(i)));
+        m_p.fillPath(boxes, warna);
+        return;
+    }
     QGlyphRun run;
     run.setRawFont(font);
     run.setGlyphIndexes(glyph);

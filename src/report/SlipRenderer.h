@@ -115,17 +115,25 @@ private:
         bool ok = false;
     };
     // Glyphs gathered into one drawing call per font, with the texts they
-    // stand for.
+    // stand for. A text drawn from several fonts has batches of its own, in
+    // its order, so that its glyphs follow each other in a PDF as they do on
+    // the line (readers that build lines in the order glyphs are drawn then
+    // keep it whole).
     struct GlyphBatch {
         QRawFont font;
         QVector<quint32> glyphs;
         QVector<QPointF> positions;
         QString text;
         QVector<GlyphCluster> clusters;
+        bool shared = true; // takes any text of its font
     };
     struct Batches {
-        QVector<GlyphBatch> list;
+        QVector<GlyphBatch> list; // the first `used` are in use; the others keep their memory
+        int used = 0;
+        // The shared batch of `font`.
         int batch(const QRawFont &font);
+        // A new batch of `font` after the others.
+        int next(const QRawFont &font, bool shared);
         // A shaped text with its top-left corner at `at`.
         void add(const Shaped &s, const QPointF &at);
         void draw(Kanvas &k, const QColor &colour) const;
@@ -152,6 +160,7 @@ private:
     // whole run; the values of rows (`sekali`) in a cache of bounded size.
     const Shaped &shaped(Role role, const QString &text, bool sekali = false);
     Shaped shape(Role role, const QString &text);
+    void closeUpBoxes(Shaped &s, Role role);
     // `text` as it fits in `width`: itself, or shortened with an ellipsis.
     QString fitted(Role role, const QString &text, double width);
     double amountWidth(Role role, const QString &formatted);

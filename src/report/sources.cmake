@@ -7,7 +7,13 @@ target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SlipSource.cpp
 )
 target_sources(gaji_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PdfContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfDocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfFonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfGlyphText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PdfType3Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PdfWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlyphClusters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KanvasPdf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.cpp

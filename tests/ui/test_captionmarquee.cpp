@@ -256,19 +256,19 @@ private slots:
         QCOMPARE(biru->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(dalamPanel->palette().color(QPalette::WindowText), design.value(dalamPanel).first());
 
-        // What the screen shows: the frame's title in the frame's colour.
-        // A large bold title, so that some pixels of its strokes are fully
-        // covered whatever font the machine's fontconfig picks.
+        // What the screen shows: the frame's title in the frame's colour (a
+        // large bold title, so that whatever the system's font some pixels
+        // are wholly covered and show the colour itself).
         a.w.resize(400, 200);
         frame->setGeometry(10, 10, 380, 120);
-        QFont besar = frame->font();
-        besar.setPixelSize(24);
-        besar.setBold(true);
-        frame->setFont(besar);
+        QFont title = frame->font();
+        title.setBold(true);
+        title.setPixelSize(20);
+        frame->setFont(title);
         const QColor c = CaptionMarquee::foreColor(frame);
         const QImage img = a.w.grab().toImage();
         bool found = false;
-        for (int y = 0; y < 60 && !found; ++y)
+        for (int y = 10; y < 40 && !found; ++y)
             for (int x = 10; x < 200 && !found; ++x)
                 found = QColor(img.pixel(x, y)) == c;
         QVERIFY2(found, "the frame's title is not drawn in its fore colour");

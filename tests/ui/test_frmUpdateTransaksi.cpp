@@ -110,11 +110,13 @@ class TestFrmUpdateTransaksi : public QObject
         return -1;
     }
 
+    // Every row the search lists, also those the grid has not read yet
+    // (how many it reads at once depends on how many lines the font lets it
+    // show).
     QStringList kolomDiGrid(int kolom)
     {
-        // Every row the grid lists once scrolled to its end.
-        while (w->modelPencarian()->canFetchMore())
-            w->modelPencarian()->fetchMore();
+        while (w->modelPencarian()->canFetchMore(QModelIndex()))
+            w->modelPencarian()->fetchMore(QModelIndex());
         QStringList n;
         for (int r = 0; r < w->modelPencarian()->rowCount(); ++r)
             n << w->modelPencarian()->index(r, kolom).data().toString();

@@ -568,7 +568,7 @@ private slots:
         const int px = 142; // 8.5 pt at 1200 dpi
         QRawFont font = source.startsWith(QLatin1Char('/')) ? QRawFont(source, px) : QRawFont::fromFont(QFont(source));
         if (!font.isValid() || !font.fontTable("glyf").isEmpty())
-            QSKIP("no such font without TrueType outlines (fonts-urw-base35) installed");
+            QFAIL("no such font without TrueType outlines: fonts-urw-base35 is needed (scripts/pasang.sh installs it)");
         font.setPixelSize(px);
 
         // Lines of words of every character the font has from the Latin
@@ -716,7 +716,8 @@ private slots:
     }
 
     // Each run reads back as the text it stands for, whatever the other runs
-    // of the document drew with the same glyphs: two runs on one line, each
+    // of the document drew with the same glyphs, with poppler and (where the
+    // codes alone can tell it) with MuPDF: two runs on one line, each
     // glyph given as "glyph of a character" (the font's own), "glyph id" or
     // "-" (nothing more than its cluster's first glyph), with the clusters'
     // texts.
@@ -725,27 +726,29 @@ private slots:
         QTest::addColumn<QStringList>("first");  // glyphs, then the text of each cluster
         QTest::addColumn<QStringList>("second");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("byCodes"); // a reader of the glyphs' codes alone (MuPDF) reads it too
         const QString fi = QString::number(5042); // DejaVu Sans's "fi" ligature, which it also maps from U+FB01
         const QString eAcute = QStringLiteral("\u00e9");
         QTest::newRow("a ligature, and its glyph for the character it is mapped from")
-            << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << QStringList{fi, "\ufb01"} << "Arifin \ufb01";
+            << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << QStringList{fi, "\ufb01"} << "Arifin \ufb01" << true;
         QTest::newRow("the same, the other way round")
-            << QStringList{fi, "\ufb01"} << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << "\ufb01 Arifin";
+            << QStringList{fi, "\ufb01"} << QStringList{"A r i " + fi + " n", "A|r|i|fi|n"} << "\ufb01 Arifin" << true;
         QTest::newRow("a letter and its mark in one glyph, and that glyph for its own character")
             << QStringList{"R " + eAcute + " n " + eAcute, "R|e\u0301|n|e\u0301"} << QStringList{eAcute, eAcute}
-            << "Re\u0301ne\u0301 \u00e9";
+            << "Re\u0301ne\u0301 \u00e9" << true;
         QTest::newRow("a letter, and a mark of another run told with it")
-            << QStringList{"R e", "R|e\u0301"} << QStringList{"\u0301", "-"} << "Re\u0301";
+            << QStringList{"R e", "R|e\u0301"} << QStringList{"\u0301", "-"} << "Re\u0301" << false;
         QTest::newRow("a character the font lacks (.notdef), twice")
-            << QStringList{"0 A", "\u738b|A"} << QStringList{"0", "\u4e09"} << "\u738bA \u4e09";
+            << QStringList{"0 A", "\u738b|A"} << QStringList{"0", "\u4e09"} << "\u738bA \u4e09" << true;
         QTest::newRow("a character beyond the basic plane")
-            << QStringList{"\U0001F600 A", "\U0001F600|A"} << QStringList{"\U0001F600", "\U0001F600"} << "\U0001F600A \U0001F600";
+            << QStringList{"\U0001F600 A", "\U0001F600|A"} << QStringList{"\U0001F600", "\U0001F600"} << "\U0001F600A \U0001F600" << true;
     }
     void eachRunReadsAsItsOwnText()
     {
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         QFETCH(QString, expected);
+        QFETCH(bool, byCodes);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
         const QRawFont font(kDejaVu, 142);
@@ -783,6 +786,14 @@ private slots:
         QVERIFY2(w.end(&error), qPrintable(error));
         const Output o = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QCOMPARE(QString::fromUtf8(o.out).simplified(), expected);
+        if (byCodes) {
+            const Output m = runTool(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                                                               QStringLiteral("txt"), QStringLiteral("-o"), QStringLiteral("-"), pdf});
+            QVERIFY2(m.exitCode == 0, "mutool (mupdf-tools) is needed: scripts/pasang.sh installs it");
+            // (MuPDF writes a ligature character out as its letters.)
+            QCOMPARE(QString::fromUtf8(m.out).simplified().normalized(QString::NormalizationForm_KC),
+                     expected.normalized(QString::NormalizationForm_KC));
+        }
     }
 
     // Documents at the edges stay well-formed for a reader, and read back

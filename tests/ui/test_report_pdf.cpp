@@ -405,7 +405,7 @@ private slots:
         if (!font.isEmpty()) {
             const QRawFont raw = QRawFont::fromFont(QFont(font));
             if (!raw.isValid() || !raw.fontTable("glyf").isEmpty())
-                QSKIP("\"Helvetica\" is a TrueType font here (fonts-urw-base35 is missing)");
+                QFAIL("\"Helvetica\" is a TrueType font here: fonts-urw-base35 is needed (scripts/pasang.sh installs it)");
         }
         // name, payroll date, and an amount where a doubled digit shows
         const QList<QStringList> cases{
