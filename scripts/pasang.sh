@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev libx11-dev
   sqlite3
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  qt6-l10n-tools
   xvfb xauth poppler-utils
 )
 missing=()
