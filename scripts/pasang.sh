@@ -14,6 +14,8 @@ packages=(
   # South-East Asia; fonts-noto-cjk Chinese, Japanese and Korean;
   # fonts-noto-color-emoji colour emoji.
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # lrelease, for the Indonesian texts of Qt's own dialogs.
+  qt6-l10n-tools
   xvfb xauth poppler-utils
   # Reading the PDFs in tests with a second reader (mutool) and checking them.
   mupdf-tools qpdf

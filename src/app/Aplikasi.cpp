@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 // The pictures are compiled into a static library, whose resources must be
 // registered by hand.
@@ -15,6 +17,22 @@ static void daftarGambar()
 }
 
 namespace app {
+
+bool pasangTerjemahanQt(const QLocale &lokal)
+{
+    if (lokal.language() != QLocale::Indonesian)
+        return false;
+    static QTranslator *terjemahan = nullptr;
+    if (!terjemahan) {
+        auto *t = new QTranslator(QCoreApplication::instance());
+        if (!t->load(QStringLiteral(":/terjemahan/qt_id.qm"))) {
+            delete t;
+            return false;
+        }
+        terjemahan = t;
+    }
+    return QCoreApplication::installTranslator(terjemahan);
+}
 
 void siapkanAplikasi()
 {
@@ -30,6 +48,8 @@ void siapkanAplikasi()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")});
     QFont::insertSubstitutions(QStringLiteral("Terminal"), {QStringLiteral("DejaVu Sans Mono")});
+
+    pasangTerjemahanQt(QLocale::system());
 }
 
 } // namespace app

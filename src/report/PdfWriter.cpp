@@ -1,5 +1,6 @@
 #include "report/PdfWriter.h"
 
+#include "report/BerkasKeluaran.h"
 #include "report/PdfContent.h"
 #include "report/PdfDocument.h"
 #include "report/PdfFonts.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <memory>
@@ -33,7 +33,7 @@ struct PdfWriter::Private : pdf::Sink {
     QString title;
     QString creator;
 
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<BerkasKeluaran> file;
     int fd = -1;  // the file's descriptor: written without Qt's buffer, so a failure's cause is known
     Bytes out;    // what goes to the file next
     bool open = false;
@@ -57,25 +57,24 @@ struct PdfWriter::Private : pdf::Sink {
     {
         if (!error.isEmpty())
             return;
-        if (code == ENOSPC || code == EDQUOT) {
+        if (BerkasKeluaran::diskPenuh(code)) {
             diskFull = true;
             fail(diskFullText());
         } else {
-            fail(tr("File PDF tidak dapat ditulis: %1").arg(qt_error_string(code)));
+            fail(tr("File PDF tidak dapat ditulis: %1").arg(BerkasKeluaran::alasanTulis(code)));
         }
     }
-    // A failure Qt's file reported (opening, putting in place).
+    // A failure of the file itself (opening, putting in place).
     void failFile(const QString &heading)
     {
-        const QString why = file ? file->errorString() : QString();
-        if (why == qt_error_string(ENOSPC) || why == qt_error_string(EDQUOT)) {
+        if (file && file->diskPenuh()) {
             diskFull = true;
             fail(diskFullText());
         } else {
-            fail(heading.arg(why));
+            fail(heading.arg(file ? file->galat() : QString()));
         }
     }
-    static QString diskFullText() { return tr("Disk penuh: laporan tidak dapat disimpan."); }
+    static QString diskFullText() { return BerkasKeluaran::pesanDiskPenuh(); }
     static QString fontText(const QString &family)
     {
         return tr("Huruf \"%1\" tidak dapat disematkan ke file PDF.").arg(family);
@@ -203,7 +202,7 @@ PdfWriter::PdfWriter(const QString &fileName, const QPageLayout &layout, int res
     d->resolution = resolution;
 }
 
-PdfWriter::~PdfWriter() = default; // an unfinished file goes with its QSaveFile
+PdfWriter::~PdfWriter() = default; // an unfinished file goes with its BerkasKeluaran
 
 void PdfWriter::setTitle(const QString &title)
 {
@@ -229,8 +228,8 @@ bool PdfWriter::begin(QString *error)
     if (!d->layout.isValid() || d->resolution <= 0)
         return failed(tr("Ukuran halaman atau resolusi tidak sah untuk file PDF."));
 
-    d->file = std::make_unique<QSaveFile>(d->fileName);
-    if (!d->file->open(QIODevice::WriteOnly)) {
+    d->file = std::make_unique<BerkasKeluaran>(d->fileName);
+    if (!d->file->buka()) {
         d->failFile(tr("File PDF tidak dapat dibuat: %1"));
         const QString why = d->error;
         d->file.reset();
@@ -304,14 +303,10 @@ bool PdfWriter::end(QString *error)
 
     d->writeEnd();
     d->flush();
-    // On the disk before it takes the target's place: a disk that fills
-    // only as the pages are stored fails here, not later.
-    if (d->error.isEmpty() && ::fsync(d->fd) != 0 && errno != EINVAL)
-        d->failWrite(errno);
-
     if (!d->error.isEmpty())
         return failed(d->error);
-    if (!d->file->commit()) {
+    // Synced to the disk, then put in the target's place.
+    if (!d->file->simpan()) {
         d->failFile(tr("File PDF tidak dapat disimpan: %1"));
         return failed(d->error);
     }

@@ -75,10 +75,11 @@ inline QPainterPath missingGlyphBox(const QRawFont &font, quint32 glyph)
 //
 // Pens are drawn solid, whatever their style; colours may be translucent.
 //
-// Everything goes to a temporary file in the target's folder (on Linux a file
-// without a name until it is complete) that replaces the target only when
-// end() succeeds; on a failure, or without end(), it is removed and a file
-// that stood at the target stays as it was.
+// Everything goes to a temporary file in the target's folder (BerkasKeluaran:
+// a file without a name where the file system allows, a hidden one otherwise)
+// that replaces the target only when end() succeeds; on a failure, or
+// without end(), it is removed and a file that stood at the target stays as
+// it was.
 class PdfWriter
 {
 public:

@@ -817,11 +817,24 @@ void PreviewWindow::saveAsPdf()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(QFileInfo(m_templatePath).completeBaseName() + QStringLiteral(".pdf"));
-    QString name = QFileDialog::getSaveFileName(this, tr("Simpan Laporan sebagai PDF"), suggested, tr("File PDF (*.pdf)"));
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".pdf");
+    // The question before replacing a file is asked here, of the name that
+    // is written (".pdf" added), in a box whose title shows whole; No opens
+    // the dialog again.
+    const QString title = tr("Simpan Laporan sebagai PDF");
+    QString name = suggested;
+    for (;;) {
+        name = QFileDialog::getSaveFileName(this, title, name, tr("File PDF (*.pdf)"), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty())
+            return;
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QStringLiteral(".pdf");
+        if (!QFileInfo(name).isFile()
+            || ui::message(this, tr("%1 sudah ada.\nApakah Anda ingin menggantinya?").arg(QDir::toNativeSeparators(name)),
+                           title, ui::Icon::Exclamation, ui::Buttons::YesNoDefaultNo)
+                   == ui::Answer::Yes)
+            break;
+    }
     saveAsPdf(name);
 }
 

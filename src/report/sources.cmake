@@ -1,6 +1,7 @@
 # Files of src/report (the report component): core files to gaji_core, rendering to gaji_ui.
 target_sources(gaji_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AmountFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BerkasKeluaran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReportTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectionFormula.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlipIndex.cpp

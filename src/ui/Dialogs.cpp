@@ -65,6 +65,11 @@ public:
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
             break;
+        case Buttons::YesNoDefaultNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
         }
         // The box is at least as wide as its whole title needs.
         if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
@@ -148,7 +153,7 @@ Answer FakeDialogs::message(QWidget *, const Message &m)
         return m_answers.takeFirst();
     if (m.buttons == Buttons::Ok)
         return Answer::Ok;
-    if (m.buttons == Buttons::YesNo)
+    if (m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoDefaultNo)
         return m_fallback == Answer::Ok ? Answer::Yes : (m_fallback == Answer::Cancel ? Answer::No : m_fallback);
     return m_fallback;
 }

@@ -10,7 +10,8 @@ class QWidget;
 namespace ui {
 
 enum class Icon { None, Information, Question, Exclamation, Critical };
-enum class Buttons { Ok, OkCancel, YesNo };
+// YesNoDefaultNo: a question whose Enter answers No (replacing a file).
+enum class Buttons { Ok, OkCancel, YesNo, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct Message {
