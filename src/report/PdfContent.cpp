@@ -123,50 +123,38 @@ Bytes &Content::page()
 }
 
 // Colour and opacity: each operator only when it changes.
-void Content::setFill(QRgb c)
+void Content::setColour(QRgb c, QRgb &current, bool &isSet, std::vector<bool> &alphas, const char *colourOp,
+                        const char *state)
 {
-    if (m_fillSet && c == m_fill)
+    if (isSet && c == current)
         return;
     Bytes &b = page();
-    if (!m_fillSet || (c & 0xffffff) != (m_fill & 0xffffff)) {
+    if (!isSet || (c & 0xffffff) != (current & 0xffffff)) {
         b.real(qRed(c) / 255.0, 3);
         b.sp();
         b.real(qGreen(c) / 255.0, 3);
         b.sp();
         b.real(qBlue(c) / 255.0, 3);
-        b.lit(" rg\n");
+        b.put(colourOp, std::strlen(colourOp));
     }
-    if (m_fillSet ? qAlpha(c) != qAlpha(m_fill) : qAlpha(c) != 255) {
-        m_fillAlphas[size_t(qAlpha(c))] = true;
-        b.lit("/f");
+    if (isSet ? qAlpha(c) != qAlpha(current) : qAlpha(c) != 255) {
+        alphas[size_t(qAlpha(c))] = true;
+        b.put(state, std::strlen(state));
         b.num(qAlpha(c));
         b.lit(" gs\n");
     }
-    m_fill = c;
-    m_fillSet = true;
+    current = c;
+    isSet = true;
+}
+
+void Content::setFill(QRgb c)
+{
+    setColour(c, m_fill, m_fillSet, m_fillAlphas, " rg\n", "/f");
 }
 
 void Content::setStroke(QRgb c)
 {
-    if (m_strokeSet && c == m_stroke)
-        return;
-    Bytes &b = page();
-    if (!m_strokeSet || (c & 0xffffff) != (m_stroke & 0xffffff)) {
-        b.real(qRed(c) / 255.0, 3);
-        b.sp();
-        b.real(qGreen(c) / 255.0, 3);
-        b.sp();
-        b.real(qBlue(c) / 255.0, 3);
-        b.lit(" RG\n");
-    }
-    if (m_strokeSet ? qAlpha(c) != qAlpha(m_stroke) : qAlpha(c) != 255) {
-        m_strokeAlphas[size_t(qAlpha(c))] = true;
-        b.lit("/s");
-        b.num(qAlpha(c));
-        b.lit(" gs\n");
-    }
-    m_stroke = c;
-    m_strokeSet = true;
+    setColour(c, m_stroke, m_strokeSet, m_strokeAlphas, " RG\n", "/s");
 }
 
 void Content::fillRect(const QRectF &rect, const QColor &c)

@@ -47,6 +47,10 @@ private:
     Bytes &page();
     void setFill(QRgb c);
     void setStroke(QRgb c);
+    // `colourOp` sets the colour ("rg" or "RG"), `state` names the opacity's
+    // graphics state ("/f" or "/s").
+    void setColour(QRgb c, QRgb &current, bool &isSet, std::vector<bool> &alphas, const char *colourOp,
+                   const char *state);
     void useFont(Bytes &b, const Fonts::Sized &s, int type3Font);
     bool divideCluster(const Face &f, const QVector<quint32> &glyphs, const QString &text,
                        const QVector<GlyphCluster> &clusters, qsizetype i, qsizetype n, qsizetype *end);
