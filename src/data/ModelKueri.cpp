@@ -169,9 +169,8 @@ void ModelKueri::tambahBaris(int n)
         return;
     m_habis = true;
     QVector<QVector<QVariant>> baru;
-    QVariantList nilai = m_perintah.nilaiLanjut;
-    nilai << m_kunciAkhir;
-    const bool ok = baca(m_perintah.sqlLanjut, nilai, n, &baru);
+    const Perintah lanjut = m_perintah.lanjutan(m_kunciAkhir);
+    const bool ok = baca(lanjut.sql, lanjut.nilai, n, &baru);
     // The rows read before a failure stay with the others.
     if (!baru.isEmpty()) {
         beginInsertRows(QModelIndex(), int(m_baris.size()), int(m_baris.size()) + int(baru.size()) - 1);

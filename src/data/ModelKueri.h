@@ -24,9 +24,10 @@ class Koneksi;
 //
 // No read stays open between two batches: each batch is a statement of its
 // own, stepped as far as the batch goes and then reset, and the next one
-// starts after the key of the last row read (a statement made by daftarSemua
-// or daftarLike, see Perintah). Rows saved meanwhile after that key appear
-// further down; rows before it, on the next search. A statement that carries
+// starts after the key of the last row read, as the file stores it (a
+// statement made by daftarSemua or daftarLike, see Perintah). Rows saved
+// meanwhile after that key appear further down; rows before it, on the next
+// search. A statement that carries
 // no such continuation is read whole at once.
 //
 // A batch that fails after the first one ends the list where it is: the rows

@@ -571,14 +571,18 @@ private slots:
 
         // Each batch reads an index from where the last one stopped: nothing
         // is sorted, nothing scanned from the start.
-        for (const QString &sql : {p.sql, p.sqlLanjut}) {
+        QVariantList kunci;
+        for (int k = 0; k + 1 < p.kolomKunci; k += 2)
+            kunci << QStringLiteral("B") << QByteArray("B");
+        kunci << 1;
+        const Perintah lanjut = p.lanjutan(kunci);
+        QCOMPARE(lanjut.sql, p.sqlLanjut);
+        for (const Perintah &x : {p, lanjut}) {
             QString rencana;
-            for (const QVariantList &r : db.rows(QStringLiteral("explain query plan ") + sql,
-                                                 QVariantList(sql == p.sql ? p.nilai.size() : p.nilaiLanjut.size() + p.kolomKunci,
-                                                              QStringLiteral("B"))))
+            for (const QVariantList &r : db.rows(QStringLiteral("explain query plan ") + x.sql, x.nilai))
                 rencana += r.value(3).toString() + QLatin1Char(';');
             QVERIFY2(!rencana.contains(QStringLiteral("TEMP B-TREE")), qPrintable(rencana));
-            if (sql == p.sqlLanjut)
+            if (x.sql == p.sqlLanjut)
                 QVERIFY2(rencana.startsWith(QStringLiteral("SEARCH")), qPrintable(rencana));
         }
 
@@ -642,6 +646,145 @@ private slots:
             QCOMPARE(semua.size(), sekarang.size() - 1);
         } else {
             QCOMPARE(semua, sekarang);
+        }
+    }
+
+    // A list goes on from exactly the key its last row holds in the file,
+    // whatever that is: bytes that are not UTF-8 (Qt reads them as U+FFFD),
+    // the noncharacters U+FFFE and U+FFFF, a NUL, Null, names that differ only
+    // in case, a long run of one name. Between two batches the last row read
+    // is deleted, renamed, or gets a twin just before or after it. The rows
+    // listed after that point are the rows a fresh read lists after the key
+    // that row had.
+    void aListGoesOnFromTheStoredKey_data()
+    {
+        QTest::addColumn<QString>("isi");
+        QTest::addColumn<QString>("daftar");
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<QString>("ubah");
+        for (const char *isi : {"latin1", "bukan karakter", "nul", "null", "kembar huruf", "satu nama"})
+            for (const char *daftar : {"semua", "semua dua kolom", "cari", "cari dua kolom"})
+                for (int batch : {1, 4})
+                    for (const char *ubah : {"-", "hapus", "naik", "turun", "kembar sesudah", "kembar sebelum"})
+                        QTest::addRow("%s, %s, %d, %s", isi, daftar, batch, ubah)
+                            << QString::fromLatin1(isi) << QString::fromLatin1(daftar) << batch << QString::fromLatin1(ubah);
+    }
+    void aListGoesOnFromTheStoredKey()
+    {
+        QFETCH(QString, isi);
+        QFETCH(QString, daftar);
+        QFETCH(int, batch);
+        QFETCH(QString, ubah);
+        fixture::Database db;
+
+        // Names as stored bytes (a QByteArray), or Null.
+        QList<QVariant> nama;
+        const auto teks = [](const char *b, int n = -1) { return QVariant(QByteArray(b, n < 0 ? int(qstrlen(b)) : n)); };
+        if (isi == QLatin1String("latin1")) {
+            for (int i = 0; i < 20; ++i)
+                nama << QVariant(QByteArray("Jos\xe9 ") + QByteArray::number(i % 7));
+            nama << teks("Jose 5") << teks("Jos\xc3\xa9 3") << teks("Jos\xef\xbf\xbd 2") << teks("Jot") << teks("Ka");
+        } else if (isi == QLatin1String("bukan karakter")) {
+            for (int i = 0; i < 6; ++i)
+                nama << teks("J\xef\xbf\xbf") << teks("J\xef\xbf\xbe") << teks("J\xef\xbf\xbd") << teks("J\xef\xbf\xbf x");
+            nama << teks("Ja") << teks("Ka");
+        } else if (isi == QLatin1String("nul")) {
+            for (int i = 0; i < 5; ++i)
+                nama << teks("J\0a", 3) << teks("J\0", 2) << teks("J") << teks("J\0b", 3) << teks("Ja");
+        } else if (isi == QLatin1String("null")) {
+            for (int i = 0; i < 8; ++i)
+                nama << QVariant() << teks("Jb") << QVariant() << teks("Ja");
+        } else if (isi == QLatin1String("kembar huruf")) {
+            for (int i = 0; i < 6; ++i)
+                nama << teks("jo") << teks("JO") << teks("Jo") << teks("jO");
+        } else {
+            for (int i = 0; i < 30; ++i)
+                nama << teks("Jsama");
+            nama << teks("Ja") << teks("Jz");
+        }
+        // Rows ten rowids apart, so that a twin can go just before one; the
+        // second ordering column holds Null, bytes that are not UTF-8 and text.
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < nama.size(); ++i) {
+            const QVariant jabatan = i % 3 == 0 ? QVariant() : i % 3 == 1 ? teks("\xe9") : QVariant(QStringLiteral("A"));
+            QVERIFY(db.exec(QStringLiteral("insert into DataPegawai (rowid, NoInduk, Nama, Jabatan) "
+                                           "values (?, ?, cast(? as text), cast(? as text))"),
+                            {10 * (i + 1), QStringLiteral("N%1").arg(i), nama.at(i), jabatan}));
+        }
+        QVERIFY(db.exec(QStringLiteral("commit")));
+
+        const bool cari = daftar.startsWith(QLatin1String("cari"));
+        const QStringList lanjut = daftar.endsWith(QLatin1String("dua kolom")) ? QStringList{QStringLiteral("Jabatan")}
+                                                                               : QStringList();
+        const QString pilih = QStringLiteral("rowid,Nama");
+        const Perintah p = cari ? daftarLike(pilih, QStringLiteral("DataPegawai"), QStringLiteral("Nama"), QStringLiteral("j"),
+                                             true, lanjut)
+                                : daftarSemua(pilih, QStringLiteral("DataPegawai"), QStringList{QStringLiteral("Nama")} + lanjut);
+        // The rows in the list's order, read whole by SQLite itself, with the
+        // row `lama` (as it was) among them: the rows after it.
+        const QString urutan = QStringLiteral(" order by Nama collate nocase,%1r, g")
+                                   .arg(lanjut.isEmpty() ? QString() : QStringLiteral("Jabatan collate nocase,"));
+        const QString saring = cari ? QStringLiteral(" where Nama like 'j%'") : QString();
+        const auto sesudah = [&](bool adaLama) {
+            const QString sql =
+                adaLama ? QStringLiteral("select r, g from (select rowid as r, Nama, Jabatan, 0 as g from DataPegawai%1 "
+                                         "union all select r, Nama, Jabatan, 1 from lama)")
+                              .arg(saring)
+                        : QStringLiteral("select r, g from (select rowid as r, Nama, Jabatan, 0 as g from DataPegawai%1)")
+                              .arg(saring);
+            QList<qlonglong> r;
+            bool lewat = !adaLama;
+            for (const QVariantList &b : db.rows(sql + urutan)) {
+                if (b.at(1).toInt() == 1)
+                    lewat = true;
+                else if (lewat)
+                    r << b.at(0).toLongLong();
+            }
+            return r;
+        };
+
+        auto cn = BukaKoneksi();
+        ModelKueri m;
+        m.setUkuranBaca(batch, batch);
+        QVERIFY2(m.setStatement(*cn, p), qPrintable(m.lastError().description));
+        for (int k = 1; k < 3 && m.canFetchMore(); ++k)
+            m.fetchMore();
+        const int dibaca = m.rowCount();
+        QVERIFY(dibaca > 0);
+        const qlonglong r = m.nilai(dibaca - 1, 0).toLongLong();
+        QVERIFY(db.exec(QStringLiteral("create temp table lama as select rowid as r, Nama, Jabatan from DataPegawai "
+                                       "where rowid = ?"),
+                        {r}));
+        QList<qlonglong> diharapkan = ubah == QLatin1String("-") ? sesudah(false) : QList<qlonglong>();
+        if (ubah == QLatin1String("-"))
+            diharapkan = diharapkan.mid(dibaca);
+        else if (ubah == QLatin1String("hapus"))
+            QVERIFY(db.exec(QStringLiteral("delete from DataPegawai where rowid = ?"), {r}));
+        else if (ubah == QLatin1String("naik"))
+            QVERIFY(db.exec(QStringLiteral("update DataPegawai set Nama = Nama || 'z' where rowid = ?"), {r}));
+        else if (ubah == QLatin1String("turun"))
+            QVERIFY(db.exec(QStringLiteral("update DataPegawai set Nama = 'J' where rowid = ?"), {r}));
+        else
+            QVERIFY(db.exec(QStringLiteral("insert into DataPegawai (rowid, NoInduk, Nama, Jabatan) "
+                                           "select rowid + ?, NoInduk || 'k', Nama, Jabatan from DataPegawai where rowid = ?"),
+                            {ubah == QLatin1String("kembar sesudah") ? 1000000 : -1, r}));
+        if (ubah != QLatin1String("-"))
+            diharapkan = sesudah(true);
+
+        // (A list that came back to a row would go on for ever.)
+        for (int k = 0; k < 1000 && m.canFetchMore(); ++k)
+            m.fetchMore();
+        QVERIFY(!m.canFetchMore());
+        QList<qlonglong> dapat;
+        for (int i = dibaca; i < m.rowCount(); ++i)
+            dapat << m.nilai(i, 0).toLongLong();
+        QCOMPARE(dapat, diharapkan);
+        if (ubah == QLatin1String("-")) {
+            // Nothing changed: the whole list is the fresh read.
+            QList<qlonglong> semua;
+            for (int i = 0; i < m.rowCount(); ++i)
+                semua << m.nilai(i, 0).toLongLong();
+            QCOMPARE(semua, sesudah(false));
         }
     }
 

@@ -568,7 +568,7 @@ private slots:
         const int px = 142; // 8.5 pt at 1200 dpi
         QRawFont font = source.startsWith(QLatin1Char('/')) ? QRawFont(source, px) : QRawFont::fromFont(QFont(source));
         if (!font.isValid() || !font.fontTable("glyf").isEmpty())
-            QSKIP("no such font without TrueType outlines (fonts-urw-base35) installed");
+            QFAIL("no such font without TrueType outlines: fonts-urw-base35 is missing (run scripts/pasang.sh)");
         font.setPixelSize(px);
 
         // Lines of words of every character the font has from the Latin

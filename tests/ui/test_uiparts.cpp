@@ -11,7 +11,9 @@
 #include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -255,6 +257,10 @@ private slots:
         QTest::newRow("pasted line and paragraph separators") << "tempel" << QStringLiteral("A\u2028B\u2029C") << "A B C";
         QTest::newRow("pasted cell with its line end") << "tempel" << "P0001\n" << "P0001 ";
         QTest::newRow("pasted past the length") << "tempel" << "01/02/003/AB\nX" << "01/02/003/AB";
+        // The break counts as the one blank it becomes: the last character fits.
+        QTest::newRow("pasted CR LF up to the length") << "tempel" << "0123456789\r\nA" << "0123456789 A";
+        QTest::newRow("pasted from the box's menu") << "menu" << "0123456789\r\nA" << "0123456789 A";
+        QTest::newRow("dropped") << "lepas" << "0123456789\r\nA" << "0123456789 A";
         QTest::newRow("pasted into the list") << "daftar" << "Lain\nlain" << "Lain lain";
         QTest::newRow("input method") << "metode" << "a\nb" << "a b";
         QTest::newRow("set by the program") << "setText" << "a\tb" << "a b";
@@ -271,6 +277,29 @@ private slots:
             tempel(w.kotak, teks);
             QCOMPARE(w.kotak->text(), diharapkan);
             QCOMPARE(w.kotak->cursorPosition(), diharapkan.size());
+        } else if (cara == QLatin1String("menu")) {
+            QApplication::clipboard()->setText(teks);
+            w.kotak->setFocus();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w.kotak->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(w.kotak, &e);
+            QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    paste = a;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+            QCOMPARE(w.kotak->text(), diharapkan);
+        } else if (cara == QLatin1String("lepas")) {
+            QMimeData data;
+            data.setText(teks);
+            QDragEnterEvent masuk(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.kotak, &masuk);
+            QDropEvent e(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.kotak, &e);
+            QCOMPARE(w.kotak->text(), diharapkan);
         } else if (cara == QLatin1String("daftar")) {
             w.daftar->setEditText(QString());
             tempel(w.daftar->lineEdit(), teks);
