@@ -55,7 +55,9 @@ void hapusPendampingBuatan(const QString &path, bool wal, bool shm)
 {
     const QString namaShm = path + QStringLiteral("-shm");
     const QString namaWal = path + QStringLiteral("-wal");
-    if (!QFileInfo::exists(namaShm))
+    // A log that holds anything is left alone, and so is its index: the
+    // checkpoint thread may be at work on it.
+    if (!QFileInfo::exists(namaShm) || QFileInfo(namaWal).size() > 0)
         return;
     const int fd = ::open(QFile::encodeName(namaShm).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -70,7 +72,7 @@ void hapusPendampingBuatan(const QString &path, bool wal, bool shm)
     fl.l_start = 128;
     fl.l_len = 1;
     if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) {
-        if (wal && QFileInfo::exists(namaWal) && QFileInfo(namaWal).size() == 0)
+        if (wal && QFileInfo::exists(namaWal))
             QFile::remove(namaWal);
         if (shm)
             QFile::remove(namaShm);

@@ -9,13 +9,52 @@
 #include "data/Tabel.h"
 #include "data/TitikPeriksa.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QProcess>
 
 using namespace data;
+
+namespace {
+// Makes `path` a file the program may read but not write: read-only for a
+// user, unchangeable for root (who may write a read-only file); `ya` false
+// undoes it. False when the file system cannot do it.
+bool takBisaDitulis(const QString &path, bool ya = true)
+{
+    if (::geteuid() != 0)
+        return QFile::setPermissions(path, ya ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = ya ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Undoes takBisaDitulis when it goes, so that the folder can be removed.
+struct KembalikanTulis {
+    QStringList paths;
+    ~KembalikanTulis()
+    {
+        for (const QString &p : paths)
+            takBisaDitulis(p, false);
+    }
+};
+} // namespace
 
 class TestData : public QObject
 {
@@ -141,6 +180,112 @@ private slots:
         QVERIFY2(t.endsWith(QStringLiteral("(") + sebab + QStringLiteral(")")), qPrintable(t));
         if (QTest::currentDataTag() == QLatin1String("both"))
             QVERIFY2(t.contains(QStringLiteral("\nFolder ")), qPrintable(t));
+    }
+
+    // Gaji.mdb and its folder may be written, but a companion file of the log
+    // may not: the message names that file, with its full path, and what to
+    // do.
+    void aCompanionThatCannotBeWrittenIsNamed_data()
+    {
+        QTest::addColumn<QString>("pemilik"); // another user's name, or none
+        QTest::addColumn<QString>("awal");
+        QTest::addColumn<QString>("lalu");
+        QTest::newRow("read-only") << ""
+                                   << "Gaji.mdb-shm hanya dapat dibaca, jadi perubahan tidak dapat disimpan, walaupun "
+                                      "Gaji.mdb sendiri dapat ditulisi"
+                                   << "lalu izinkan menulis ke file ini:\n";
+        QTest::newRow("another user's") << "budi"
+                                        << "Gaji.mdb-shm milik pengguna lain (budi), jadi program tidak dapat menulis"
+                                        << "menjadikan file ini milik Anda:\n";
+    }
+    void aCompanionThatCannotBeWrittenIsNamed()
+    {
+        QFETCH(QString, pemilik);
+        QFETCH(QString, awal);
+        QFETCH(QString, lalu);
+        const QString ro = QStringLiteral("attempt to write a readonly database");
+        const QString path = QDir::toNativeSeparators(QStringLiteral("/data/gaji/Gaji.mdb"));
+        const QString shm = QDir::toNativeSeparators(QStringLiteral("/data/gaji/Gaji.mdb-shm"));
+        const QString t = sebabIndonesia(ro, path, true, true, {shm, pemilik});
+        QVERIFY2(t.startsWith(awal), qPrintable(t));
+        QVERIFY2(t.contains(lalu + shm + QStringLiteral(" (") + ro + QStringLiteral(")")), qPrintable(t));
+        // Without such a file, the plain text as before.
+        QCOMPARE(sebabIndonesia(ro, path, true, true), QStringLiteral("Database hanya dapat dibaca. (%1)").arg(ro));
+    }
+
+    // The same, found on the disk: a log left behind that the program may
+    // not write.
+    void aLeftoverLogFileIsFoundOnTheDisk()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        QVERIFY(fixture::createDatabase(path));
+        QFile wal(path + QStringLiteral("-wal"));
+        QVERIFY(wal.open(QIODevice::WriteOnly));
+        wal.close();
+        KembalikanTulis kembali;
+        QVERIFY2(takBisaDitulis(wal.fileName()), "this file system cannot make a file unwritable");
+        kembali.paths << wal.fileName();
+        const QString t = sebabIndonesia(QStringLiteral("attempt to write a readonly database"), path);
+        QVERIFY2(t.startsWith(QStringLiteral("Gaji.mdb-wal hanya dapat dibaca")), qPrintable(t));
+        QVERIFY2(t.contains(QDir::toNativeSeparators(QFileInfo(wal).absoluteFilePath())), qPrintable(t));
+    }
+
+    // A run on a Gaji.mdb the program may not write leaves no Gaji.mdb-wal or
+    // Gaji.mdb-shm behind (they would keep the permissions of that time and
+    // stand in the way of a later run that may write it), unless another
+    // program still has the file open.
+    void aReadOnlyRunLeavesNoCompanionBehind_data()
+    {
+        QTest::addColumn<bool>("programLain");
+        QTest::newRow("alone") << false;
+        QTest::newRow("another program has it open") << true;
+    }
+    void aReadOnlyRunLeavesNoCompanionBehind()
+    {
+        QFETCH(bool, programLain);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        QVERIFY(fixture::createDatabase(path));
+        setProgramFolder(dir.path());
+        const QString wal = path + QStringLiteral("-wal");
+        const QString shm = path + QStringLiteral("-shm");
+        QVERIFY(!QFileInfo::exists(wal) && !QFileInfo::exists(shm));
+        {
+            KembalikanTulis kembali;
+            QVERIFY2(takBisaDitulis(path), "this file system cannot make a file unwritable");
+            kembali.paths << path;
+            QProcess lain;
+            {
+                QString why;
+                auto cn = BukaKoneksi(&why);
+                QVERIFY2(cn, qPrintable(why));
+                ModelKueri m;
+                QVERIFY(m.setStatement(*cn, daftarSemua(QStringLiteral("NoInduk"), QStringLiteral("DataPegawai"))));
+                QVERIFY(!cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')"))).ok());
+                QVERIFY(QFileInfo::exists(shm));
+                if (programLain) {
+                    // sqlite3 reads the file meanwhile and stays open.
+                    lain.setProcessChannelMode(QProcess::MergedChannels);
+                    lain.start(QStringLiteral("sqlite3"), {path});
+                    QVERIFY2(lain.waitForStarted(), "sqlite3 is needed: run scripts/pasang.sh");
+                    lain.write("select count(*) from Jabatan;\n");
+                    QVERIFY(lain.waitForReadyRead(10000));
+                    QCOMPARE(lain.readAll().trimmed(), QByteArray("0"));
+                }
+            }
+            QCOMPARE(QFileInfo::exists(shm), programLain);
+            QCOMPARE(QFileInfo::exists(wal), programLain);
+            if (programLain) {
+                lain.closeWriteChannel();
+                QVERIFY(lain.waitForFinished(10000));
+            }
+        }
+        // Writable again: a save goes through.
+        auto cn = BukaKoneksi();
+        QVERIFY(cn);
+        const DbError e = cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')")));
+        QVERIFY2(e.ok(), qPrintable(e.pesan()));
     }
 
     // Whatever a user types travels as a value: a quote is stored as typed and
