@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QFileInfo>
@@ -991,6 +992,46 @@ private slots:
         // Every frame of the log is in the file, and the log is empty.
         QCOMPARE(QFileInfo(db.path() + QStringLiteral("-wal")).size(), 0);
         QCOMPARE(db.count(QStringLiteral("Wilayah")), 50);
+    }
+
+    // A long run of writes without a pause, while a list stands half read:
+    // the log starts over whenever it passes its size, so it stays within a
+    // few times that size however much is written. (Rows of 4 KB written back
+    // to back leave the checkpoint little room between two writes: the log
+    // passes its size by some megabytes; without the start over it would
+    // hold every row written, well over a hundred megabytes here.)
+    void theLogStaysSmallDuringALongRunOfWrites()
+    {
+        fixture::Database db;
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(db.insert(QStringLiteral("Wilayah"), {QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("x")}));
+        QVERIFY(db.exec(QStringLiteral("commit")));
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->modusWal());
+        ModelKueri m;
+        m.setUkuranBaca(20, 20);
+        QVERIFY(m.setStatement(*cn, daftarSemua(QStringLiteral("Kode_Wilayah"), QStringLiteral("Wilayah"),
+                                                {QStringLiteral("Kode_Wilayah")})));
+        QVERIFY(m.canFetchMore());
+
+        const QString wal = db.path() + QStringLiteral("-wal");
+        const QString isi(4 * 1024, QLatin1Char('g'));
+        const qint64 ditulis = 8 * kLogBesar;
+        qint64 terbesar = 0;
+        QElapsedTimer jam;
+        jam.start();
+        for (qint64 n = 0; n * isi.size() < ditulis; ++n) {
+            const DbError e = cn->execute(sisip(QStringLiteral("Wilayah"), {QStringLiteral("Kode_Wilayah"), QStringLiteral("Nama_Wilayah")},
+                                                {QStringLiteral("B%1").arg(n, 5, 10, QLatin1Char('0')), isi}));
+            QVERIFY2(e.ok(), qPrintable(e.description));
+            terbesar = std::max(terbesar, QFileInfo(wal).size());
+            if (n % 64 == 63)
+                m.fetchMore(); // the list goes on reading meanwhile
+        }
+        qInfo("%lld MB written in %lld ms; the log at most %.1f MB", ditulis >> 20, jam.elapsed(), terbesar / 1048576.0);
+        QVERIFY2(terbesar < 8 * kLogBesar, qPrintable(QStringLiteral("the log grew to %1 bytes").arg(terbesar)));
+        QVERIFY(m.lastError().ok());
     }
 
     // Writes of another program are folded back too, once they pause: the
