@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QValidator>
 
+#include <optional>
+
 namespace ui {
 namespace {
 
@@ -60,7 +62,7 @@ QAction *aksiTempel(QMenu *menu)
 // QLineEdit cuts a text to its length limit before the validator sees it: a
 // CR LF would count as two characters and the text's last character would be
 // lost. So the validator also watches the box for the ways a text is pasted
-// or dropped and makes it one line first.
+// or dropped, and makes the text one line before the limit counts.
 class SaringSatuBaris : public QValidator
 {
 public:
@@ -72,10 +74,18 @@ public:
             return false;
         switch (e->type()) {
         case QEvent::KeyPress:
+            // Ctrl+V goes its usual way, through the window's own filters
+            // too (a box that refuses it stays as it is): the validator then
+            // puts the pasted text in as one line.
+            m_tempel.reset();
             if (static_cast<QKeyEvent *>(e)->matches(QKeySequence::Paste)) {
-                sisipkan(m_box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-                return true;
+                const int awal = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+                m_tempel = Tempel{QGuiApplication::clipboard()->text(QClipboard::Clipboard), m_box->text(), awal,
+                                  int(m_box->selectedText().size())};
             }
+            return false;
+        case QEvent::KeyRelease:
+            m_tempel.reset();
             return false;
         case QEvent::MouseButtonRelease:
             // The X11 selection, pasted by the middle button.
@@ -120,6 +130,22 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
+        if (m_tempel) {
+            // Ctrl+V: QLineEdit cut the text to the length limit before it
+            // became one line; it is put in again, one line first.
+            const Tempel t = *m_tempel;
+            m_tempel.reset();
+            if (input != t.sebelum) {
+                QString hasil = t.sebelum;
+                hasil.remove(t.awal, t.panjangPilihan);
+                const QString masuk =
+                    jadikanSatuBaris(t.teks).left(std::max(0, m_box->maxLength() - int(hasil.size())));
+                hasil.insert(t.awal, masuk);
+                input = hasil;
+                pos = t.awal + int(masuk.size());
+                return Acceptable;
+            }
+        }
         if (!perluDiubah(input))
             return Acceptable;
         pos = jadikanSatuBaris(input.left(pos)).size();
@@ -129,6 +155,15 @@ public:
 
 private:
     QLineEdit *m_box;
+    // A Ctrl+V under way: the clipboard's text, and the box's text and where
+    // the pasted text goes (over the selection, if any) before it.
+    struct Tempel {
+        QString teks;
+        QString sebelum;
+        int awal = 0;
+        int panjangPilihan = 0;
+    };
+    mutable std::optional<Tempel> m_tempel;
 
     static bool perluDiubah(const QString &s)
     {
