@@ -110,8 +110,12 @@ class TestFrmUpdateTransaksi : public QObject
         return -1;
     }
 
+    // The grid's column scrolled to its end (the grid reads a screen at a
+    // time), sorted.
     QStringList kolomDiGrid(int kolom)
     {
+        while (w->modelPencarian()->canFetchMore())
+            w->modelPencarian()->fetchMore();
         QStringList n;
         for (int r = 0; r < w->modelPencarian()->rowCount(); ++r)
             n << w->modelPencarian()->index(r, kolom).data().toString();
