@@ -104,7 +104,7 @@ struct Lanjutan {
     sqlite3 *db = nullptr;
     sqlite3_stmt *st = nullptr;
     int kunci = 0;            // the key's columns, last in the statement
-    QList<QByteArray> teks;   // the key's text columns (all but rowid)
+    QList<QByteArray> teks;   // the key's texts, as stored (all but rowid)
     long long rowid = 0;
 
     Lanjutan(sqlite3 *d, const std::string &sql, int kolomKunci) : db(d), kunci(kolomKunci)
@@ -119,7 +119,9 @@ struct Lanjutan {
     {
         const int kolom = S.column_count(st);
         teks.clear();
-        for (int c = kolom - kunci; c < kolom - 1; ++c)
+        // Each ordering column comes as its value and its bytes (for Qt,
+        // which would not read the text as stored; SQLite's own text is).
+        for (int c = kolom - kunci; c < kolom - 1; c += 2)
             teks << QByteArray(reinterpret_cast<const char *>(S.column_text(st, c)));
         rowid = QByteArray(reinterpret_cast<const char *>(S.column_text(st, kolom - 1))).toLongLong();
     }

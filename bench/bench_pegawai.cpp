@@ -152,6 +152,17 @@ int main(int argc, char **argv)
     }
 
     cetakRingkasan(semua);
+    // The browse grid beside the lookup grid: the window's time per key over
+    // SQLite's own time for the first screen of rows.
+    std::printf("  window / SQLite's own time (first screen) per key, median  p99  max:\n");
+    for (size_t i = 0; i < semua.size(); ++i) {
+        const std::vector<double> j = kolom(semua[i], &Sampel::jendela), s = kolom(semua[i], &Sampel::sqlite);
+        auto r = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        std::printf("    %-13s grid %-10s %6.1f %6.1f %6.1f   (window median %.3f ms, max %.3f ms)\n", ukur[i].kotak,
+                    ukur[i].tabLihat ? "DG" : "DataGrid2", r(median(j), median(s)),
+                    r(persentil(j, 0.99), persentil(s, 0.99)), r(persentil(j, 1.0), persentil(s, 1.0)), median(j),
+                    persentil(j, 1.0));
+    }
     std::printf("  memory of the window as the register grows ten-fold: %+ld kB\n", delta[1] - delta[0]);
     cetakBeban("at the end");
     return 0;

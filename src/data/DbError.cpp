@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QStringList>
 
+#include <unistd.h>
+
 namespace data {
 
 namespace {
@@ -30,7 +32,8 @@ QString denganAsli(const QString &indonesia, const QString &sebab)
 
 } // namespace
 
-QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapatDitulis, bool folderDapatDitulis)
+QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapatDitulis, bool folderDapatDitulis,
+                       const PendampingTerhalang &pendamping)
 {
     const QFileInfo info(path);
     const QString nama = path.isEmpty() ? QString::fromLatin1(kNamaDatabase) : info.fileName();
@@ -54,6 +57,23 @@ QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapat
                                      "dapat ditulisi.")
                           .arg(QDir::toNativeSeparators(info.absolutePath()), nama);
         return denganAsli(bagian.join(QLatin1Char('\n')), sebab);
+    }
+
+    if (!path.isEmpty() && gagalMenulis(sebab) && !pendamping.path.isEmpty()) {
+        const QString namaPendamping = QFileInfo(pendamping.path).fileName();
+        const QString lengkap = QDir::toNativeSeparators(pendamping.path);
+        if (!pendamping.pemilikLain.isEmpty())
+            return denganAsli(QStringLiteral("%1 milik pengguna lain (%3), jadi program tidak dapat menulis ke dalamnya "
+                                             "dan perubahan tidak dapat disimpan. Tutup semua program yang memakai %2, "
+                                             "lalu minta pengguna itu atau administrator komputer menjadikan file ini "
+                                             "milik Anda:\n%4")
+                                  .arg(namaPendamping, nama, pendamping.pemilikLain, lengkap),
+                              sebab);
+        return denganAsli(QStringLiteral("%1 hanya dapat dibaca, jadi perubahan tidak dapat disimpan, walaupun %2 sendiri "
+                                         "dapat ditulisi (file itu biasanya tertinggal dari saat %2 hanya dapat dibaca). "
+                                         "Tutup semua program yang memakai %2, lalu izinkan menulis ke file ini:\n%3")
+                              .arg(namaPendamping, nama, lengkap),
+                          sebab);
     }
 
     static const struct {
@@ -85,7 +105,19 @@ QString sebabIndonesia(const QString &sebab, const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !gagalMenulis(sebab) || !info.exists())
         return sebabIndonesia(sebab, path, true, true);
-    return sebabIndonesia(sebab, path, info.isWritable(), QFileInfo(info.absolutePath()).isWritable());
+    // The log's companion files: one the program may not write stands in the
+    // way of every save.
+    PendampingTerhalang pendamping;
+    for (const char *akhiran : {"-wal", "-shm", "-journal"}) {
+        const QFileInfo p(path + QLatin1String(akhiran));
+        if (p.exists() && !p.isWritable()) {
+            pendamping.path = p.absoluteFilePath();
+            if (p.ownerId() != ::geteuid())
+                pendamping.pemilikLain = p.owner().isEmpty() ? QString::number(p.ownerId()) : p.owner();
+            break;
+        }
+    }
+    return sebabIndonesia(sebab, path, info.isWritable(), QFileInfo(info.absolutePath()).isWritable(), pendamping);
 }
 
 QString DbError::pesan() const

@@ -34,12 +34,23 @@ struct DbError {
 //
 // Given `path`, the database file the failure concerns, a failure to write to
 // it or to open it is told by what stands in the way: a file the program may
-// read but not write (read-only, or made unchangeable), or a folder that
-// cannot hold the log files SQLite keeps beside the file.
+// read but not write (read-only, or made unchangeable), a folder that cannot
+// hold the log files SQLite keeps beside the file, or one of those files that
+// the program may not write (left behind read-only, or another user's).
 QString sebabIndonesia(const QString &sebab, const QString &path = QString());
 
-// The same, told for a file and a folder whose permission to write is given
-// (sebabIndonesia above looks at the file system).
-QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapatDitulis, bool folderDapatDitulis);
+// A companion file of the database (Gaji.mdb-wal, -shm or -journal) that the
+// program may not write, though it may write the database and its folder: its
+// full path, and its owner's name when it belongs to another user.
+struct PendampingTerhalang {
+    QString path;
+    QString pemilikLain;
+};
+
+// The same, told for a file and a folder whose permission to write is given,
+// and a companion file that stands in the way (sebabIndonesia above looks at
+// the file system).
+QString sebabIndonesia(const QString &sebab, const QString &path, bool fileDapatDitulis, bool folderDapatDitulis,
+                       const PendampingTerhalang &pendamping = {});
 
 } // namespace data

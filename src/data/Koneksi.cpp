@@ -6,17 +6,91 @@
 #include "data/TitikPeriksa.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace data {
 namespace {
 int g_busyTimeout = 5000;
 int g_counter = 0;
 bool g_pakaiWal = true;
+
+// The files the program has connections to, and whether the log's companion
+// files were there before its first connection.
+struct Berkas {
+    int koneksi = 0;
+    bool adaWal = false;
+    bool adaShm = false;
+};
+QMutex g_mutexBerkas;
+QHash<QString, Berkas> g_berkas;
+
+void catatBuka(const QString &path)
+{
+    QMutexLocker kunci(&g_mutexBerkas);
+    Berkas &b = g_berkas[path];
+    if (b.koneksi++ == 0) {
+        b.adaWal = QFileInfo::exists(path + QStringLiteral("-wal"));
+        b.adaShm = QFileInfo::exists(path + QStringLiteral("-shm"));
+    }
+}
+
+// SQLite makes Gaji.mdb-wal and Gaji.mdb-shm for a reader of a file it may
+// not write too, but cannot remove them when the reader closes: they would
+// stay behind, with the file's permissions of that time, and a later run that
+// may write the file could not write them. Once the program's last
+// connection to such a file has closed, the companions it made are removed,
+// unless another program has the file open (it holds the index's lock) or the
+// log holds anything.
+void hapusPendampingBuatan(const QString &path, bool wal, bool shm)
+{
+    const QString namaShm = path + QStringLiteral("-shm");
+    const QString namaWal = path + QStringLiteral("-wal");
+    // A log that holds anything is left alone, and so is its index: the
+    // checkpoint thread may be at work on it.
+    if (!QFileInfo::exists(namaShm) || QFileInfo(namaWal).size() > 0)
+        return;
+    const int fd = ::open(QFile::encodeName(namaShm).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // SQLite's readers and writers hold a read lock on this byte of the index
+    // (its "dead man switch") as long as they have the file open. The lock
+    // is one of this open file alone, so that closing it leaves alone the
+    // locks SQLite keeps for this process.
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 128;
+    fl.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) {
+        if (wal && QFileInfo::exists(namaWal))
+            QFile::remove(namaWal);
+        if (shm)
+            QFile::remove(namaShm);
+    }
+    ::close(fd);
+}
+
+void catatTutup(const QString &path)
+{
+    QMutexLocker kunci(&g_mutexBerkas);
+    auto it = g_berkas.find(path);
+    if (it == g_berkas.end() || --it->koneksi > 0)
+        return;
+    const Berkas b = *it;
+    g_berkas.erase(it);
+    if ((!b.adaWal || !b.adaShm) && QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+        hapusPendampingBuatan(path, !b.adaWal, !b.adaShm);
+}
 
 } // namespace
 
@@ -27,6 +101,7 @@ QString pesanGagalBuka(const QString &path, const QString &sebab)
 
 Koneksi::Koneksi(QString connectionName, QString path) : m_name(std::move(connectionName)), m_path(std::move(path))
 {
+    catatBuka(m_path);
     awasiFile(m_path);
 }
 
@@ -39,6 +114,7 @@ Koneksi::~Koneksi()
     }
     QSqlDatabase::removeDatabase(m_name);
     lepasFile(m_path);
+    catatTutup(m_path);
 }
 
 QSqlDatabase Koneksi::db() const
@@ -160,7 +236,7 @@ std::unique_ptr<Koneksi> BukaKoneksi(QString *pesanGagal)
         return fail(QCoreApplication::translate("Koneksi", "Bukan sebuah file."));
     // The log's shared memory works only among programs of one computer: a
     // file in a network folder is not opened at all.
-    const QString jaringan = namaSistemBerkasJaringan(jenisSistemBerkas(info.absoluteFilePath()));
+    const QString jaringan = sistemBerkasJaringan(info.absoluteFilePath());
     if (!jaringan.isEmpty())
         return fail(QCoreApplication::translate("Koneksi",
                                                 "File ini terletak di folder jaringan (%1). Gaji.mdb hanya dapat "

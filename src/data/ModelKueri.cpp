@@ -24,6 +24,28 @@ void ModelKueri::clearRows()
     hapusBaris();
 }
 
+void ModelKueri::gantiBaris(QVector<QVector<QVariant>> baru)
+{
+    const int lama = int(m_baris.size());
+    const int n = int(baru.size());
+    if (n < lama) {
+        beginRemoveRows(QModelIndex(), n, lama - 1);
+        m_baris.resize(n);
+        endRemoveRows();
+    }
+    const int sama = std::min(lama, n);
+    for (int r = 0; r < sama; ++r)
+        m_baris[r] = std::move(baru[r]);
+    if (sama > 0)
+        emit dataChanged(index(0, 0), index(sama - 1, m_kolom.count() - 1), {Qt::DisplayRole, Qt::EditRole});
+    if (n > lama) {
+        beginInsertRows(QModelIndex(), lama, n - 1);
+        for (int r = lama; r < n; ++r)
+            m_baris << std::move(baru[r]);
+        endInsertRows();
+    }
+}
+
 void ModelKueri::hapusBaris()
 {
     if (!m_baris.isEmpty()) {
@@ -93,7 +115,12 @@ bool ModelKueri::setStatement(Koneksi &cn, const Perintah &perintah, bool bacaDi
     for (int c = 0; samaKolom && c < kolom.count(); ++c)
         samaKolom = kolom.fieldName(c) == m_kolom.fieldName(c);
 
-    if (samaKolom) {
+    if (samaKolom && m_gantiDiTempat) {
+        // The view keeps its columns (and their widths), and the rows it
+        // shows take the new values in place.
+        gantiBaris(std::move(baru));
+        emit barisDiganti();
+    } else if (samaKolom) {
         // The view keeps its columns (and their widths); only the rows change.
         hapusBaris();
         if (!baru.isEmpty()) {
@@ -169,9 +196,8 @@ void ModelKueri::tambahBaris(int n)
         return;
     m_habis = true;
     QVector<QVector<QVariant>> baru;
-    QVariantList nilai = m_perintah.nilaiLanjut;
-    nilai << m_kunciAkhir;
-    const bool ok = baca(m_perintah.sqlLanjut, nilai, n, &baru);
+    const Perintah lanjut = m_perintah.lanjutan(m_kunciAkhir);
+    const bool ok = baca(lanjut.sql, lanjut.nilai, n, &baru);
     // The rows read before a failure stay with the others.
     if (!baru.isEmpty()) {
         beginInsertRows(QModelIndex(), int(m_baris.size()), int(m_baris.size()) + int(baru.size()) - 1);

@@ -24,9 +24,10 @@ class Koneksi;
 //
 // No read stays open between two batches: each batch is a statement of its
 // own, stepped as far as the batch goes and then reset, and the next one
-// starts after the key of the last row read (a statement made by daftarSemua
-// or daftarLike, see Perintah). Rows saved meanwhile after that key appear
-// further down; rows before it, on the next search. A statement that carries
+// starts after the key of the last row read, as the file stores it (a
+// statement made by daftarSemua or daftarLike, see Perintah). Rows saved
+// meanwhile after that key appear further down; rows before it, on the next
+// search. A statement that carries
 // no such continuation is read whole at once.
 //
 // A batch that fails after the first one ends the list where it is: the rows
@@ -55,6 +56,13 @@ public:
     // fetchMore.
     void setUkuranBaca(int awal, int berikut);
 
+    // For a grid: a new statement with the same columns puts its rows in
+    // place of the old ones (dataChanged for the rows both have; only the rows
+    // past either end are removed or inserted), so that the view lays out and
+    // paints only what changed, and then says so (barisDiganti). Otherwise
+    // the old rows are removed and the new ones inserted.
+    void setGantiDiTempat(bool ya) { m_gantiDiTempat = ya; }
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -76,6 +84,10 @@ public:
 signals:
     // Reading further rows failed (`e` says why); the list keeps what it read.
     void gagalBaca(const data::DbError &e);
+    // A new statement's rows stand in place of the old ones (setGantiDiTempat):
+    // what a view showed of the old rows (its current row, its selection,
+    // its scrolling) no longer applies.
+    void barisDiganti();
 
 private:
     QSqlQuery *siap(const QString &sql);
@@ -85,6 +97,8 @@ private:
     bool baca(const QString &sql, const QVariantList &nilai, int n, QVector<QVector<QVariant>> *ke,
               QSqlRecord *kolomTampil = nullptr);
     void hapusBaris();
+    // Puts `baru` in place of the rows (the columns stay).
+    void gantiBaris(QVector<QVector<QVariant>> baru);
     void tambahBaris(int n);
 
     DbError m_error;
@@ -95,6 +109,7 @@ private:
     Perintah m_perintah;
     QVariantList m_kunciAkhir;
     bool m_habis = true;
+    bool m_gantiDiTempat = false;
     int m_awal = 32;
     int m_berikut = 64;
 

@@ -48,10 +48,14 @@ Perintah cariLike(const QString &daftarKolom, const QString &sumber, const QStri
 }
 
 namespace {
-// The ordering columns, rowid last, as the key of a list's rows.
+// The key of a list's rows: each ordering column's value and its stored
+// bytes (Qt reads a text that is not valid UTF-8 with U+FFFD in place of its
+// bytes; the bytes themselves go back to SQLite), rowid last.
 QString daftarKunci(const QStringList &urutan)
 {
-    QStringList k = urutan;
+    QStringList k;
+    for (const QString &u : urutan)
+        k << u << QStringLiteral("cast(%1 as blob)").arg(u);
     k << QStringLiteral("rowid");
     return k.join(QLatin1Char(','));
 }
@@ -65,27 +69,108 @@ QString urutkan(const QStringList &urutan)
     return QStringLiteral(" order by ") + k.join(QLatin1Char(','));
 }
 
+// One ordering value of a key as it goes back to SQLite: a text as its stored
+// bytes made a text again, anything else (a blob, a number) as it is.
+struct NilaiKunci {
+    bool kosong = false; // Null
+    QString tanda;       // its placeholder
+    QVariant nilai;      // what is bound to it
+};
+
+NilaiKunci nilaiKunci(const QVariant &dibaca, const QVariant &bita)
+{
+    if (dibaca.isNull())
+        return {true, QString(), QVariant()};
+    if (dibaca.typeId() == QMetaType::QString) {
+        QByteArray b = bita.toByteArray();
+        // An empty text is read as an empty blob, which Qt would bind as Null.
+        if (b.isEmpty())
+            return {false, QStringLiteral("?"), QVariant(QStringLiteral(""))};
+        return {false, QStringLiteral("cast(? as text)"), QVariant(b)};
+    }
+    return {false, QStringLiteral("?"), dibaca};
+}
+
 // "(a,b,rowid) > (? collate nocase,? collate nocase,?)": after the given key,
 // in the order of the index on a and b (the collation on the right leaves the
-// columns bare, so the index range can start at the key).
-QString sesudahKunci(const QStringList &urutan)
+// columns bare, so the index range can start at the key). With a Null in the
+// key the comparison is spelt out column by column, Null before every value.
+QString sesudahKunci(const QStringList &urutan, const QVector<NilaiKunci> &kunci, QVariantList *nilai,
+                     const QVariant &rowid)
 {
-    if (urutan.isEmpty())
+    if (urutan.isEmpty()) {
+        *nilai << rowid;
         return QStringLiteral("rowid > ?");
-    QStringList tanda;
-    for (int i = 0; i < urutan.size(); ++i)
-        tanda << QStringLiteral("? collate nocase");
-    tanda << QStringLiteral("?");
-    return QStringLiteral("(%1) > (%2)").arg(daftarKunci(urutan), tanda.join(QLatin1Char(',')));
+    }
+    bool adaKosong = false;
+    for (const NilaiKunci &k : kunci)
+        adaKosong = adaKosong || k.kosong;
+    if (!adaKosong) {
+        QStringList kolom = urutan;
+        kolom << QStringLiteral("rowid");
+        QStringList tanda;
+        for (const NilaiKunci &k : kunci) {
+            tanda << k.tanda + QStringLiteral(" collate nocase");
+            *nilai << k.nilai;
+        }
+        tanda << QStringLiteral("?");
+        *nilai << rowid;
+        return QStringLiteral("(%1) > (%2)").arg(kolom.join(QLatin1Char(',')), tanda.join(QLatin1Char(',')));
+    }
+    // a > k or a = k and (the rest after the rest of the key), from the last
+    // column back; with k Null: a is not null or a is null and (...).
+    QString sisa = QStringLiteral("rowid > ?");
+    QVariantList nilaiSisa{rowid};
+    for (qsizetype i = urutan.size() - 1; i >= 0; --i) {
+        const QString &a = urutan.at(i);
+        const NilaiKunci &k = kunci.at(i);
+        QVariantList n;
+        if (k.kosong) {
+            sisa = QStringLiteral("(%1 is not null or %1 is null and %2)").arg(a, sisa);
+        } else {
+            sisa = QStringLiteral("(%1 > %2 collate nocase or %1 = %2 collate nocase and %3)").arg(a, k.tanda, sisa);
+            n << k.nilai << k.nilai;
+        }
+        nilaiSisa = n + nilaiSisa;
+    }
+    *nilai << nilaiSisa;
+    return sisa;
+}
+
+// The key of a list whose ordering values are all texts: the usual one.
+QVector<NilaiKunci> kunciTeks(const QStringList &urutan)
+{
+    return QVector<NilaiKunci>(urutan.size(), NilaiKunci{false, QStringLiteral("cast(? as text)"), QVariant()});
+}
+
+QString sqlSesudah(const QString &pilih, const QString &syarat, const QStringList &urutan,
+                   const QVector<NilaiKunci> &kunci, QVariantList *nilai, const QVariant &rowid)
+{
+    return pilih + QStringLiteral(" where ") + syarat + sesudahKunci(urutan, kunci, nilai, rowid) + urutkan(urutan);
 }
 } // namespace
+
+Perintah Perintah::lanjutan(const QVariantList &kunci) const
+{
+    if (pilihLanjut.isEmpty())
+        return {sqlLanjut, nilaiLanjut + kunci};
+    QVector<NilaiKunci> k;
+    for (qsizetype i = 0; i < urutan.size(); ++i)
+        k << nilaiKunci(kunci.value(2 * i), kunci.value(2 * i + 1));
+    QVariantList nilai = nilaiLanjut;
+    const QString s = sqlSesudah(pilihLanjut, syaratLanjut, urutan, k, &nilai, kunci.value(kunci.size() - 1));
+    return {s, nilai};
+}
 
 Perintah daftarSemua(const QString &daftarKolom, const QString &tabel, const QStringList &urutan)
 {
     const QString pilih = QStringLiteral("select %1,%2 from %3").arg(daftarKolom, daftarKunci(urutan), tabel);
     Perintah p(pilih + urutkan(urutan));
-    p.sqlLanjut = pilih + QStringLiteral(" where ") + sesudahKunci(urutan) + urutkan(urutan);
-    p.kolomKunci = int(urutan.size()) + 1;
+    p.pilihLanjut = pilih;
+    p.urutan = urutan;
+    QVariantList tak;
+    p.sqlLanjut = sqlSesudah(pilih, QString(), urutan, kunciTeks(urutan), &tak, QVariant());
+    p.kolomKunci = 2 * int(urutan.size()) + 1;
     return p;
 }
 
@@ -99,11 +184,13 @@ Perintah daftarLike(const QString &daftarKolom, const QString &tabel, const QStr
     // The next batches: the pattern as a test of each row only ("+" keeps the
     // column from the index), the range of the index from the last key to the
     // end of the text's beginning.
-    p.sqlLanjut = pilih
-                  + QStringLiteral(" where +%1 like ? and %1 < ? collate nocase and %2").arg(kolom, sesudahKunci(urutan))
-                  + urutkan(urutan);
+    p.pilihLanjut = pilih;
+    p.syaratLanjut = QStringLiteral("+%1 like ? and %1 < ? collate nocase and ").arg(kolom);
+    p.urutan = urutan;
     p.nilaiLanjut = {pola, batasAtasLike(pola)};
-    p.kolomKunci = int(urutan.size()) + 1;
+    QVariantList tak;
+    p.sqlLanjut = sqlSesudah(pilih, p.syaratLanjut, urutan, kunciTeks(urutan), &tak, QVariant());
+    p.kolomKunci = 2 * int(urutan.size()) + 1;
     return p;
 }
 

@@ -14,10 +14,13 @@ struct Perintah {
     QVariantList nilai;
 
     // A list read a batch at a time (daftarSemua, daftarLike) carries how it
-    // goes on after a row: the statement for the rows after it, in the same
-    // order, with `nilaiLanjut` bound first and then that row's key. The key
-    // is the last `kolomKunci` columns of both statements (the ordering
-    // columns and rowid), which a list does not show.
+    // goes on after a row: `lanjutan` gives the statement for the rows after
+    // it, in the same order, with `nilaiLanjut` bound first and then that
+    // row's key. The key is the last `kolomKunci` columns of the statement,
+    // which a list does not show: for each ordering column its value and its
+    // stored bytes, then rowid. `sqlLanjut` is the statement for a key whose
+    // ordering values are all texts (the usual one); a statement built by
+    // hand with `sqlLanjut` alone goes on with the key's columns bound as read.
     QString sqlLanjut;
     QVariantList nilaiLanjut;
     int kolomKunci = 0;
@@ -26,6 +29,19 @@ struct Perintah {
     Perintah(QString text, QVariantList values = {}) : sql(std::move(text)), nilai(std::move(values)) {}
 
     bool bisaLanjut() const { return kolomKunci > 0 && !sqlLanjut.isEmpty(); }
+
+    // The statement for the rows after the row whose key columns (as read)
+    // are `kunci`. The key goes back to SQLite exactly as it is stored, so
+    // the next batch starts right after that row whatever its texts hold (bytes
+    // that are not UTF-8, a NUL, Null), also when the row has gone meanwhile.
+    Perintah lanjutan(const QVariantList &kunci) const;
+
+    // How lanjutan builds its statement (set by daftarSemua and daftarLike):
+    // "select ... from T", the conditions that come before the key's ("" or
+    // "... and "), the ordering columns.
+    QString pilihLanjut;
+    QString syaratLanjut;
+    QStringList urutan;
 };
 
 // "Insert Into T ([a],[b]) VALUES (?, ?)"
@@ -46,10 +62,11 @@ Perintah cariLike(const QString &daftarKolom, const QString &sumber, const QStri
                   const QString &nilai, bool awalan);
 
 // Every row of `tabel`, read a batch at a time: in table order (rowid), or in
-// the order of the text columns `urutan` (compared without regard to case) and
-// then rowid, which an index on those columns gives. Each batch is a statement
-// of its own that starts after the last row of the one before ("where
-// (a, rowid) > (?, ?)"), so no read stays open between two batches.
+// the order of the text columns `urutan` (compared without regard to case,
+// Null first) and then rowid, which an index on those columns gives. Each
+// batch is a statement of its own that starts after the last row of the one
+// before ("where (a, rowid) > (?, ?)"), so no read stays open between two
+// batches.
 Perintah daftarSemua(const QString &daftarKolom, const QString &tabel, const QStringList &urutan = {});
 
 // The rows cariLike selects ("where <kolom> like ?"), read a batch at a time

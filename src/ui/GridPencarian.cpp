@@ -51,8 +51,12 @@ void GridPencarian::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
     // A failure while the grid reads further rows is told; it keeps its rows.
-    if (auto *m = qobject_cast<data::ModelKueri *>(model))
+    // A new search puts its rows in place of the old ones.
+    if (auto *m = qobject_cast<data::ModelKueri *>(model)) {
         awasiBacaan(this, m);
+        m->setGantiDiTempat(true);
+        connect(m, &data::ModelKueri::barisDiganti, this, &GridPencarian::barisDiganti, Qt::UniqueConnection);
+    }
     aturUkuranBaca();
 }
 
@@ -60,6 +64,24 @@ void GridPencarian::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     aturUkuranBaca();
+}
+
+void GridPencarian::barisDiganti()
+{
+    // As after the rows of the last search had gone: no current row, nothing
+    // selected, the list from its top.
+    if (selectionModel())
+        selectionModel()->clear();
+    scrollToTop();
+    // As the view does after rows came: more rows while the last one is in
+    // sight. (Nothing else is laid out again: the scroll bars and the header
+    // keep their state and are not painted again.)
+    QAbstractItemModel *m = model();
+    if (!m || !m->canFetchMore(rootIndex()))
+        return;
+    const int akhir = m->rowCount(rootIndex()) - 1;
+    if (akhir < 0 || viewport()->rect().intersects(visualRect(m->index(akhir, 0, rootIndex()))))
+        m->fetchMore(rootIndex());
 }
 
 void GridPencarian::aturUkuranBaca()

@@ -28,9 +28,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+
 private:
     // A search reads as many rows as the grid shows, and more as it scrolls.
     void aturUkuranBaca();
+    // A new search's rows stand in place of the old ones.
+    void barisDiganti();
 };
 
 } // namespace ui

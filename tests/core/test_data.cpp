@@ -9,13 +9,53 @@
 #include "data/Tabel.h"
 #include "data/TitikPeriksa.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QProcess>
 
 using namespace data;
+
+namespace {
+// Makes `path` a file the program may read but not write: read-only for a
+// user, unchangeable for root (who may write a read-only file); `ya` false
+// undoes it. False when the file system cannot do it.
+bool takBisaDitulis(const QString &path, bool ya = true)
+{
+    if (::geteuid() != 0)
+        return QFile::setPermissions(path, ya ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = ya ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Undoes takBisaDitulis when it goes, so that the folder can be removed.
+struct KembalikanTulis {
+    QStringList paths;
+    ~KembalikanTulis()
+    {
+        for (const QString &p : paths)
+            takBisaDitulis(p, false);
+    }
+};
+} // namespace
 
 class TestData : public QObject
 {
@@ -141,6 +181,112 @@ private slots:
         QVERIFY2(t.endsWith(QStringLiteral("(") + sebab + QStringLiteral(")")), qPrintable(t));
         if (QTest::currentDataTag() == QLatin1String("both"))
             QVERIFY2(t.contains(QStringLiteral("\nFolder ")), qPrintable(t));
+    }
+
+    // Gaji.mdb and its folder may be written, but a companion file of the log
+    // may not: the message names that file, with its full path, and what to
+    // do.
+    void aCompanionThatCannotBeWrittenIsNamed_data()
+    {
+        QTest::addColumn<QString>("pemilik"); // another user's name, or none
+        QTest::addColumn<QString>("awal");
+        QTest::addColumn<QString>("lalu");
+        QTest::newRow("read-only") << ""
+                                   << "Gaji.mdb-shm hanya dapat dibaca, jadi perubahan tidak dapat disimpan, walaupun "
+                                      "Gaji.mdb sendiri dapat ditulisi"
+                                   << "lalu izinkan menulis ke file ini:\n";
+        QTest::newRow("another user's") << "budi"
+                                        << "Gaji.mdb-shm milik pengguna lain (budi), jadi program tidak dapat menulis"
+                                        << "menjadikan file ini milik Anda:\n";
+    }
+    void aCompanionThatCannotBeWrittenIsNamed()
+    {
+        QFETCH(QString, pemilik);
+        QFETCH(QString, awal);
+        QFETCH(QString, lalu);
+        const QString ro = QStringLiteral("attempt to write a readonly database");
+        const QString path = QDir::toNativeSeparators(QStringLiteral("/data/gaji/Gaji.mdb"));
+        const QString shm = QDir::toNativeSeparators(QStringLiteral("/data/gaji/Gaji.mdb-shm"));
+        const QString t = sebabIndonesia(ro, path, true, true, {shm, pemilik});
+        QVERIFY2(t.startsWith(awal), qPrintable(t));
+        QVERIFY2(t.contains(lalu + shm + QStringLiteral(" (") + ro + QStringLiteral(")")), qPrintable(t));
+        // Without such a file, the plain text as before.
+        QCOMPARE(sebabIndonesia(ro, path, true, true), QStringLiteral("Database hanya dapat dibaca. (%1)").arg(ro));
+    }
+
+    // The same, found on the disk: a log left behind that the program may
+    // not write.
+    void aLeftoverLogFileIsFoundOnTheDisk()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        QVERIFY(fixture::createDatabase(path));
+        QFile wal(path + QStringLiteral("-wal"));
+        QVERIFY(wal.open(QIODevice::WriteOnly));
+        wal.close();
+        KembalikanTulis kembali;
+        QVERIFY2(takBisaDitulis(wal.fileName()), "this file system cannot make a file unwritable");
+        kembali.paths << wal.fileName();
+        const QString t = sebabIndonesia(QStringLiteral("attempt to write a readonly database"), path);
+        QVERIFY2(t.startsWith(QStringLiteral("Gaji.mdb-wal hanya dapat dibaca")), qPrintable(t));
+        QVERIFY2(t.contains(QDir::toNativeSeparators(QFileInfo(wal).absoluteFilePath())), qPrintable(t));
+    }
+
+    // A run on a Gaji.mdb the program may not write leaves no Gaji.mdb-wal or
+    // Gaji.mdb-shm behind (they would keep the permissions of that time and
+    // stand in the way of a later run that may write it), unless another
+    // program still has the file open.
+    void aReadOnlyRunLeavesNoCompanionBehind_data()
+    {
+        QTest::addColumn<bool>("programLain");
+        QTest::newRow("alone") << false;
+        QTest::newRow("another program has it open") << true;
+    }
+    void aReadOnlyRunLeavesNoCompanionBehind()
+    {
+        QFETCH(bool, programLain);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        QVERIFY(fixture::createDatabase(path));
+        setProgramFolder(dir.path());
+        const QString wal = path + QStringLiteral("-wal");
+        const QString shm = path + QStringLiteral("-shm");
+        QVERIFY(!QFileInfo::exists(wal) && !QFileInfo::exists(shm));
+        {
+            KembalikanTulis kembali;
+            QVERIFY2(takBisaDitulis(path), "this file system cannot make a file unwritable");
+            kembali.paths << path;
+            QProcess lain;
+            {
+                QString why;
+                auto cn = BukaKoneksi(&why);
+                QVERIFY2(cn, qPrintable(why));
+                ModelKueri m;
+                QVERIFY(m.setStatement(*cn, daftarSemua(QStringLiteral("NoInduk"), QStringLiteral("DataPegawai"))));
+                QVERIFY(!cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')"))).ok());
+                QVERIFY(QFileInfo::exists(shm));
+                if (programLain) {
+                    // sqlite3 reads the file meanwhile and stays open.
+                    lain.setProcessChannelMode(QProcess::MergedChannels);
+                    lain.start(QStringLiteral("sqlite3"), {path});
+                    QVERIFY2(lain.waitForStarted(), "sqlite3 is needed: run scripts/pasang.sh");
+                    lain.write("select count(*) from Jabatan;\n");
+                    QVERIFY(lain.waitForReadyRead(10000));
+                    QCOMPARE(lain.readAll().trimmed(), QByteArray("0"));
+                }
+            }
+            QCOMPARE(QFileInfo::exists(shm), programLain);
+            QCOMPARE(QFileInfo::exists(wal), programLain);
+            if (programLain) {
+                lain.closeWriteChannel();
+                QVERIFY(lain.waitForFinished(10000));
+            }
+        }
+        // Writable again: a save goes through.
+        auto cn = BukaKoneksi();
+        QVERIFY(cn);
+        const DbError e = cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')")));
+        QVERIFY2(e.ok(), qPrintable(e.pesan()));
     }
 
     // Whatever a user types travels as a value: a quote is stored as typed and
@@ -571,14 +717,18 @@ private slots:
 
         // Each batch reads an index from where the last one stopped: nothing
         // is sorted, nothing scanned from the start.
-        for (const QString &sql : {p.sql, p.sqlLanjut}) {
+        QVariantList kunci;
+        for (int k = 0; k + 1 < p.kolomKunci; k += 2)
+            kunci << QStringLiteral("B") << QByteArray("B");
+        kunci << 1;
+        const Perintah lanjut = p.lanjutan(kunci);
+        QCOMPARE(lanjut.sql, p.sqlLanjut);
+        for (const Perintah &x : {p, lanjut}) {
             QString rencana;
-            for (const QVariantList &r : db.rows(QStringLiteral("explain query plan ") + sql,
-                                                 QVariantList(sql == p.sql ? p.nilai.size() : p.nilaiLanjut.size() + p.kolomKunci,
-                                                              QStringLiteral("B"))))
+            for (const QVariantList &r : db.rows(QStringLiteral("explain query plan ") + x.sql, x.nilai))
                 rencana += r.value(3).toString() + QLatin1Char(';');
             QVERIFY2(!rencana.contains(QStringLiteral("TEMP B-TREE")), qPrintable(rencana));
-            if (sql == p.sqlLanjut)
+            if (x.sql == p.sqlLanjut)
                 QVERIFY2(rencana.startsWith(QStringLiteral("SEARCH")), qPrintable(rencana));
         }
 
@@ -645,6 +795,145 @@ private slots:
         }
     }
 
+    // A list goes on from exactly the key its last row holds in the file,
+    // whatever that is: bytes that are not UTF-8 (Qt reads them as U+FFFD),
+    // the noncharacters U+FFFE and U+FFFF, a NUL, Null, names that differ only
+    // in case, a long run of one name. Between two batches the last row read
+    // is deleted, renamed, or gets a twin just before or after it. The rows
+    // listed after that point are the rows a fresh read lists after the key
+    // that row had.
+    void aListGoesOnFromTheStoredKey_data()
+    {
+        QTest::addColumn<QString>("isi");
+        QTest::addColumn<QString>("daftar");
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<QString>("ubah");
+        for (const char *isi : {"latin1", "bukan karakter", "nul", "null", "kembar huruf", "satu nama"})
+            for (const char *daftar : {"semua", "semua dua kolom", "cari", "cari dua kolom"})
+                for (int batch : {1, 4})
+                    for (const char *ubah : {"-", "hapus", "naik", "turun", "kembar sesudah", "kembar sebelum"})
+                        QTest::addRow("%s, %s, %d, %s", isi, daftar, batch, ubah)
+                            << QString::fromLatin1(isi) << QString::fromLatin1(daftar) << batch << QString::fromLatin1(ubah);
+    }
+    void aListGoesOnFromTheStoredKey()
+    {
+        QFETCH(QString, isi);
+        QFETCH(QString, daftar);
+        QFETCH(int, batch);
+        QFETCH(QString, ubah);
+        fixture::Database db;
+
+        // Names as stored bytes (a QByteArray), or Null.
+        QList<QVariant> nama;
+        const auto teks = [](const char *b, int n = -1) { return QVariant(QByteArray(b, n < 0 ? int(qstrlen(b)) : n)); };
+        if (isi == QLatin1String("latin1")) {
+            for (int i = 0; i < 20; ++i)
+                nama << QVariant(QByteArray("Jos\xe9 ") + QByteArray::number(i % 7));
+            nama << teks("Jose 5") << teks("Jos\xc3\xa9 3") << teks("Jos\xef\xbf\xbd 2") << teks("Jot") << teks("Ka");
+        } else if (isi == QLatin1String("bukan karakter")) {
+            for (int i = 0; i < 6; ++i)
+                nama << teks("J\xef\xbf\xbf") << teks("J\xef\xbf\xbe") << teks("J\xef\xbf\xbd") << teks("J\xef\xbf\xbf x");
+            nama << teks("Ja") << teks("Ka");
+        } else if (isi == QLatin1String("nul")) {
+            for (int i = 0; i < 5; ++i)
+                nama << teks("J\0a", 3) << teks("J\0", 2) << teks("J") << teks("J\0b", 3) << teks("Ja");
+        } else if (isi == QLatin1String("null")) {
+            for (int i = 0; i < 8; ++i)
+                nama << QVariant() << teks("Jb") << QVariant() << teks("Ja");
+        } else if (isi == QLatin1String("kembar huruf")) {
+            for (int i = 0; i < 6; ++i)
+                nama << teks("jo") << teks("JO") << teks("Jo") << teks("jO");
+        } else {
+            for (int i = 0; i < 30; ++i)
+                nama << teks("Jsama");
+            nama << teks("Ja") << teks("Jz");
+        }
+        // Rows ten rowids apart, so that a twin can go just before one; the
+        // second ordering column holds Null, bytes that are not UTF-8 and text.
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < nama.size(); ++i) {
+            const QVariant jabatan = i % 3 == 0 ? QVariant() : i % 3 == 1 ? teks("\xe9") : QVariant(QStringLiteral("A"));
+            QVERIFY(db.exec(QStringLiteral("insert into DataPegawai (rowid, NoInduk, Nama, Jabatan) "
+                                           "values (?, ?, cast(? as text), cast(? as text))"),
+                            {10 * (i + 1), QStringLiteral("N%1").arg(i), nama.at(i), jabatan}));
+        }
+        QVERIFY(db.exec(QStringLiteral("commit")));
+
+        const bool cari = daftar.startsWith(QLatin1String("cari"));
+        const QStringList lanjut = daftar.endsWith(QLatin1String("dua kolom")) ? QStringList{QStringLiteral("Jabatan")}
+                                                                               : QStringList();
+        const QString pilih = QStringLiteral("rowid,Nama");
+        const Perintah p = cari ? daftarLike(pilih, QStringLiteral("DataPegawai"), QStringLiteral("Nama"), QStringLiteral("j"),
+                                             true, lanjut)
+                                : daftarSemua(pilih, QStringLiteral("DataPegawai"), QStringList{QStringLiteral("Nama")} + lanjut);
+        // The rows in the list's order, read whole by SQLite itself, with the
+        // row `lama` (as it was) among them: the rows after it.
+        const QString urutan = QStringLiteral(" order by Nama collate nocase,%1r, g")
+                                   .arg(lanjut.isEmpty() ? QString() : QStringLiteral("Jabatan collate nocase,"));
+        const QString saring = cari ? QStringLiteral(" where Nama like 'j%'") : QString();
+        const auto sesudah = [&](bool adaLama) {
+            const QString sql =
+                adaLama ? QStringLiteral("select r, g from (select rowid as r, Nama, Jabatan, 0 as g from DataPegawai%1 "
+                                         "union all select r, Nama, Jabatan, 1 from lama)")
+                              .arg(saring)
+                        : QStringLiteral("select r, g from (select rowid as r, Nama, Jabatan, 0 as g from DataPegawai%1)")
+                              .arg(saring);
+            QList<qlonglong> r;
+            bool lewat = !adaLama;
+            for (const QVariantList &b : db.rows(sql + urutan)) {
+                if (b.at(1).toInt() == 1)
+                    lewat = true;
+                else if (lewat)
+                    r << b.at(0).toLongLong();
+            }
+            return r;
+        };
+
+        auto cn = BukaKoneksi();
+        ModelKueri m;
+        m.setUkuranBaca(batch, batch);
+        QVERIFY2(m.setStatement(*cn, p), qPrintable(m.lastError().description));
+        for (int k = 1; k < 3 && m.canFetchMore(); ++k)
+            m.fetchMore();
+        const int dibaca = m.rowCount();
+        QVERIFY(dibaca > 0);
+        const qlonglong r = m.nilai(dibaca - 1, 0).toLongLong();
+        QVERIFY(db.exec(QStringLiteral("create temp table lama as select rowid as r, Nama, Jabatan from DataPegawai "
+                                       "where rowid = ?"),
+                        {r}));
+        QList<qlonglong> diharapkan = ubah == QLatin1String("-") ? sesudah(false) : QList<qlonglong>();
+        if (ubah == QLatin1String("-"))
+            diharapkan = diharapkan.mid(dibaca);
+        else if (ubah == QLatin1String("hapus"))
+            QVERIFY(db.exec(QStringLiteral("delete from DataPegawai where rowid = ?"), {r}));
+        else if (ubah == QLatin1String("naik"))
+            QVERIFY(db.exec(QStringLiteral("update DataPegawai set Nama = Nama || 'z' where rowid = ?"), {r}));
+        else if (ubah == QLatin1String("turun"))
+            QVERIFY(db.exec(QStringLiteral("update DataPegawai set Nama = 'J' where rowid = ?"), {r}));
+        else
+            QVERIFY(db.exec(QStringLiteral("insert into DataPegawai (rowid, NoInduk, Nama, Jabatan) "
+                                           "select rowid + ?, NoInduk || 'k', Nama, Jabatan from DataPegawai where rowid = ?"),
+                            {ubah == QLatin1String("kembar sesudah") ? 1000000 : -1, r}));
+        if (ubah != QLatin1String("-"))
+            diharapkan = sesudah(true);
+
+        // (A list that came back to a row would go on for ever.)
+        for (int k = 0; k < 1000 && m.canFetchMore(); ++k)
+            m.fetchMore();
+        QVERIFY(!m.canFetchMore());
+        QList<qlonglong> dapat;
+        for (int i = dibaca; i < m.rowCount(); ++i)
+            dapat << m.nilai(i, 0).toLongLong();
+        QCOMPARE(dapat, diharapkan);
+        if (ubah == QLatin1String("-")) {
+            // Nothing changed: the whole list is the fresh read.
+            QList<qlonglong> semua;
+            for (int i = 0; i < m.rowCount(); ++i)
+                semua << m.nilai(i, 0).toLongLong();
+            QCOMPARE(semua, sesudah(false));
+        }
+    }
+
     // A batch that fails after the first: the list keeps the rows it read,
     // stops there and says why, once.
     void aFailedFurtherReadIsToldAndTheRowsStay()
@@ -703,6 +992,46 @@ private slots:
         // Every frame of the log is in the file, and the log is empty.
         QCOMPARE(QFileInfo(db.path() + QStringLiteral("-wal")).size(), 0);
         QCOMPARE(db.count(QStringLiteral("Wilayah")), 50);
+    }
+
+    // A long run of writes without a pause, while a list stands half read:
+    // the log starts over whenever it passes its size, so it stays within a
+    // few times that size however much is written. (Rows of 4 KB written back
+    // to back leave the checkpoint little room between two writes: the log
+    // passes its size by some megabytes; without the start over it would
+    // hold every row written, well over a hundred megabytes here.)
+    void theLogStaysSmallDuringALongRunOfWrites()
+    {
+        fixture::Database db;
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(db.insert(QStringLiteral("Wilayah"), {QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("x")}));
+        QVERIFY(db.exec(QStringLiteral("commit")));
+        auto cn = BukaKoneksi();
+        QVERIFY(cn->modusWal());
+        ModelKueri m;
+        m.setUkuranBaca(20, 20);
+        QVERIFY(m.setStatement(*cn, daftarSemua(QStringLiteral("Kode_Wilayah"), QStringLiteral("Wilayah"),
+                                                {QStringLiteral("Kode_Wilayah")})));
+        QVERIFY(m.canFetchMore());
+
+        const QString wal = db.path() + QStringLiteral("-wal");
+        const QString isi(4 * 1024, QLatin1Char('g'));
+        const qint64 ditulis = 8 * kLogBesar;
+        qint64 terbesar = 0;
+        QElapsedTimer jam;
+        jam.start();
+        for (qint64 n = 0; n * isi.size() < ditulis; ++n) {
+            const DbError e = cn->execute(sisip(QStringLiteral("Wilayah"), {QStringLiteral("Kode_Wilayah"), QStringLiteral("Nama_Wilayah")},
+                                                {QStringLiteral("B%1").arg(n, 5, 10, QLatin1Char('0')), isi}));
+            QVERIFY2(e.ok(), qPrintable(e.description));
+            terbesar = std::max(terbesar, QFileInfo(wal).size());
+            if (n % 64 == 63)
+                m.fetchMore(); // the list goes on reading meanwhile
+        }
+        qInfo("%lld MB written in %lld ms; the log at most %.1f MB", ditulis >> 20, jam.elapsed(), terbesar / 1048576.0);
+        QVERIFY2(terbesar < 8 * kLogBesar, qPrintable(QStringLiteral("the log grew to %1 bytes").arg(terbesar)));
+        QVERIFY(m.lastError().ok());
     }
 
     // Writes of another program are folded back too, once they pause: the

@@ -6,6 +6,7 @@
 #include "data/SistemBerkas.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace data;
 
@@ -15,6 +16,11 @@ qint64 jenisTetap(const QString &)
 {
     return g_jenis;
 }
+QString g_mountinfo;
+QString mountinfoTetap()
+{
+    return g_mountinfo;
+}
 } // namespace
 
 class TestSistemBerkas : public QObject
@@ -22,7 +28,11 @@ class TestSistemBerkas : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { setPembacaJenisSistemBerkas(nullptr); }
+    void cleanup()
+    {
+        setPembacaJenisSistemBerkas(nullptr);
+        setPembacaMountinfo(nullptr);
+    }
 
     void decidesByType_data()
     {
@@ -38,6 +48,13 @@ private slots:
         QTest::newRow("ncp") << qint64(0x564C) << "NCP";
         QTest::newRow("ceph") << qint64(0x00C36400) << "Ceph";
         QTest::newRow("9p") << qint64(0x01021997) << "9P";
+        QTest::newRow("lustre") << qint64(0x0BD00BD0) << "Lustre";
+        QTest::newRow("gpfs") << qint64(0x47504653) << "GPFS";
+        QTest::newRow("orangefs") << qint64(0x20030528) << "OrangeFS";
+        QTest::newRow("gfs2") << qint64(0x01161970) << "GFS2";
+        QTest::newRow("ocfs2") << qint64(0x7461636F) << "OCFS2";
+        QTest::newRow("virtualbox shared folder") << qint64(0x786F4256) << "VirtualBox";
+        QTest::newRow("parallels shared folder") << qint64(0x7C7C6673) << "Parallels";
         // Local file systems, and file systems that may or may not be remote
         // (fuse), open as before.
         QTest::newRow("ext4") << qint64(0xEF53) << "";
@@ -55,6 +72,84 @@ private slots:
         QFETCH(qint64, jenis);
         QFETCH(QString, nama);
         QCOMPARE(namaSistemBerkasJaringan(jenis), nama);
+    }
+
+    // The mount that holds the file, as /proc/self/mountinfo lists it: a
+    // network file system by its type, FUSE by its subtype (or, without one,
+    // by the program that mounted it).
+    void decidesByMount_data()
+    {
+        QTest::addColumn<QString>("baris"); // mountinfo lines after the root's
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("nama");
+        const QString gaji = QStringLiteral("/mnt/data/Gaji.mdb");
+        const auto satu = [](const QString &titik, const QString &jenis, const QString &sumber) {
+            return QStringLiteral("40 30 0:50 / %1 rw,nosuid,nodev shared:1 - %2 %3 rw,user_id=1000\n")
+                .arg(titik, jenis, sumber);
+        };
+        const auto data = [&](const QString &jenis, const QString &sumber) {
+            return satu(QStringLiteral("/mnt/data"), jenis, sumber);
+        };
+        QTest::newRow("GNOME's gvfs (SMB share)")
+            << satu(QStringLiteral("/run/user/1000/gvfs"), QStringLiteral("fuse.gvfsd-fuse"), QStringLiteral("gvfsd-fuse"))
+            << "/run/user/1000/gvfs/smb-share:server=kantor,share=gaji/Gaji.mdb" << "GVfs";
+        QTest::newRow("sshfs") << data("fuse.sshfs", "budi@kantor:/srv/gaji") << gaji << "SSHFS";
+        QTest::newRow("rclone") << data("fuse.rclone", "gdrive:") << gaji << "rclone";
+        QTest::newRow("s3fs") << data("fuse.s3fs", "s3fs") << gaji << "S3";
+        QTest::newRow("old sshfs, no subtype") << data("fuse", "sshfs#budi@kantor:/srv") << gaji << "SSHFS";
+        QTest::newRow("nfs4") << data("nfs4", "kantor:/srv/gaji") << gaji << "NFS";
+        QTest::newRow("cifs") << data("cifs", "//kantor/gaji") << gaji << "SMB/CIFS";
+        QTest::newRow("virtualbox") << data("vboxsf", "gaji") << gaji << "VirtualBox";
+        QTest::newRow("parallels") << data("prl_fs", "none") << gaji << "Parallels";
+        QTest::newRow("lustre") << data("lustre", "10.0.0.1@tcp:/fs") << gaji << "Lustre";
+        QTest::newRow("gpfs") << data("gpfs", "gpfs0") << gaji << "GPFS";
+        QTest::newRow("orangefs") << data("pvfs2", "tcp://kantor:3334/orangefs") << gaji << "OrangeFS";
+        QTest::newRow("gfs2") << data("gfs2", "/dev/mapper/cluster") << gaji << "GFS2";
+        QTest::newRow("ocfs2") << data("ocfs2", "/dev/sdc1") << gaji << "OCFS2";
+        // Local disks, FUSE ones included, open.
+        QTest::newRow("ntfs-3g") << data("fuseblk", "/dev/sdb1") << gaji << "";
+        QTest::newRow("exfat-fuse") << data("fuse.exfat", "/dev/sdb2") << gaji << "";
+        QTest::newRow("ext4") << data("ext4", "/dev/sda2") << gaji << "";
+        QTest::newRow("a local disk mounted inside a network one")
+            << data("fuse.sshfs", "budi@kantor:/srv") + satu(QStringLiteral("/mnt/data/usb"), QStringLiteral("vfat"),
+                                                               QStringLiteral("/dev/sdd1"))
+            << "/mnt/data/usb/Gaji.mdb" << "";
+        QTest::newRow("a folder whose name only begins like the mount's")
+            << data("fuse.sshfs", "budi@kantor:/srv") << "/mnt/database/Gaji.mdb" << "";
+        QTest::newRow("mounted over again: the last one counts")
+            << data("fuse.sshfs", "budi@kantor:/srv") + data("ext4", "/dev/sda3") << gaji << "";
+        QTest::newRow("a blank in the mount point")
+            << satu(QStringLiteral("/media/budi/Data\\040Kantor"), QStringLiteral("fuse.rclone"), QStringLiteral("x:"))
+            << "/media/budi/Data Kantor/Gaji.mdb" << "rclone";
+    }
+    void decidesByMount()
+    {
+        QFETCH(QString, baris);
+        QFETCH(QString, path);
+        QFETCH(QString, nama);
+        const QString mountinfo =
+            QStringLiteral("30 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n") + baris;
+        const Tambatan t = tambatanDari(mountinfo, path);
+        QCOMPARE(namaJenisJaringan(t.jenis, t.sumber), nama);
+    }
+
+    // Opening refuses a file on such a mount, naming it, and opens one on a
+    // local FUSE disk.
+    void fileOnANetworkMountIsNotOpened()
+    {
+        fixture::Database db;
+        const QString folder = QFileInfo(db.folder()).canonicalFilePath();
+        setPembacaMountinfo(mountinfoTetap);
+        g_mountinfo = QStringLiteral("30 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                                     "41 30 0:51 / %1 rw - fuse.sshfs budi@kantor:/srv rw\n")
+                          .arg(folder);
+        QString why;
+        QVERIFY(!BukaKoneksi(&why));
+        QVERIFY2(why.contains(QStringLiteral("folder jaringan (SSHFS)")), qPrintable(why));
+        QCOMPARE(why.count(QDir::toNativeSeparators(db.path())), 1);
+
+        g_mountinfo.replace(QStringLiteral("fuse.sshfs budi@kantor:/srv"), QStringLiteral("fuseblk /dev/sdb1"));
+        QVERIFY2(BukaKoneksi(&why), qPrintable(why));
     }
 
     void localFolderIsNoNetwork()

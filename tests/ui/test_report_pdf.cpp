@@ -232,13 +232,14 @@ QByteArray contents(const QString &path)
 // Runs the test function `function` with its data row `tag` once more, in a
 // process of its own with a mount namespace of its own (where it may mount
 // a small disk for itself: as root, or as the root of a user namespace of
-// its own), `variable` set in its environment. Skips when no such process
-// can be had here; fails with the process's output when it fails.
+// its own), `variable` set in its environment. Fails when no such process
+// can be had here (scripts/pasang.sh installs what it needs), and with the
+// process's output when it fails.
 void runInOwnMountNamespace(const char *function, const char *tag, const char *variable)
 {
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty())
-        QSKIP("unshare (util-linux) is needed for a small disk of the test's own");
+        QFAIL("unshare (util-linux) is needed for a small disk of the test's own: run scripts/pasang.sh");
     QStringList args;
     if (geteuid() != 0)
         args << QStringLiteral("--user") << QStringLiteral("--map-root-user");
@@ -253,9 +254,9 @@ void runInOwnMountNamespace(const char *function, const char *tag, const char *v
     QVERIFY(p.waitForFinished(180000));
     const QString out = QString::fromLocal8Bit(p.readAll());
     if (out.startsWith(QLatin1String("unshare:")))
-        QSKIP(qPrintable(QStringLiteral("no mount namespace of its own here: ") + out.trimmed()));
-    if (p.exitCode() == 0 && out.contains(QLatin1String("SKIP   :")))
-        QSKIP(qPrintable(out.section(QStringLiteral("SKIP   :"), 1).section(QLatin1Char('\n'), 0, 1)));
+        QFAIL(qPrintable(QStringLiteral("no mount namespace of its own here (run the tests as root, or where user "
+                                        "namespaces are allowed): ")
+                         + out.trimmed()));
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
                  && out.contains(QStringLiteral("PASS   : TestReportPdf::%1(%2)").arg(QLatin1String(function), QString::fromUtf8(tag))),
              qPrintable(out));
@@ -733,7 +734,7 @@ private slots:
 
         SmallDisk disk(t.out.filePath(QStringLiteral("disk")), 4 << 20);
         if (!disk.mounted)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + disk.error));
+            QFAIL(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + disk.error));
         const QString target = disk.folder + QStringLiteral("/laporan.pdf");
         ui::FakeDialogs fake;
         QWidget owner;

@@ -1,7 +1,13 @@
 // The shared window pieces: keyboard rules, the dialogs service, twips.
+#include "Fixture.h"
+
 #include "app/Aplikasi.h"
+#include "data/Koneksi.h"
+#include "data/ModelKueri.h"
+#include "data/Perintah.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
+#include "ui/GridPencarian.h"
 #include "ui/PapanKetik.h"
 #include "ui/SatuBaris.h"
 #include "ui/Twips.h"
@@ -11,8 +17,11 @@
 #include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -255,6 +264,10 @@ private slots:
         QTest::newRow("pasted line and paragraph separators") << "tempel" << QStringLiteral("A\u2028B\u2029C") << "A B C";
         QTest::newRow("pasted cell with its line end") << "tempel" << "P0001\n" << "P0001 ";
         QTest::newRow("pasted past the length") << "tempel" << "01/02/003/AB\nX" << "01/02/003/AB";
+        // The break counts as the one blank it becomes: the last character fits.
+        QTest::newRow("pasted CR LF up to the length") << "tempel" << "0123456789\r\nA" << "0123456789 A";
+        QTest::newRow("pasted from the box's menu") << "menu" << "0123456789\r\nA" << "0123456789 A";
+        QTest::newRow("dropped") << "lepas" << "0123456789\r\nA" << "0123456789 A";
         QTest::newRow("pasted into the list") << "daftar" << "Lain\nlain" << "Lain lain";
         QTest::newRow("input method") << "metode" << "a\nb" << "a b";
         QTest::newRow("set by the program") << "setText" << "a\tb" << "a b";
@@ -271,6 +284,29 @@ private slots:
             tempel(w.kotak, teks);
             QCOMPARE(w.kotak->text(), diharapkan);
             QCOMPARE(w.kotak->cursorPosition(), diharapkan.size());
+        } else if (cara == QLatin1String("menu")) {
+            QApplication::clipboard()->setText(teks);
+            w.kotak->setFocus();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w.kotak->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(w.kotak, &e);
+            QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    paste = a;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+            QCOMPARE(w.kotak->text(), diharapkan);
+        } else if (cara == QLatin1String("lepas")) {
+            QMimeData data;
+            data.setText(teks);
+            QDragEnterEvent masuk(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.kotak, &masuk);
+            QDropEvent e(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.kotak, &e);
+            QCOMPARE(w.kotak->text(), diharapkan);
         } else if (cara == QLatin1String("daftar")) {
             w.daftar->setEditText(QString());
             tempel(w.daftar->lineEdit(), teks);
@@ -350,6 +386,61 @@ private slots:
         f.setPointSizeF(f.pointSizeF() * 1.25);
         const QFontMetrics fm(f);
         QVERIFY2(lebar >= fm.horizontalAdvance(ui::applicationTitle()) + 3 * fm.height(), qPrintable(QString::number(lebar)));
+    }
+
+    // A new search in a grid puts its rows in place of the old ones: the grid
+    // starts from its top with no current row and nothing selected, as if
+    // the old rows had gone, and fills its screen.
+    void aGridsNewSearchStartsAfresh_data()
+    {
+        QTest::addColumn<QString>("awal"); // the new search's beginning
+        QTest::addColumn<int>("jumlah");   // its rows in the table
+        QTest::newRow("fewer rows than shown") << "W01" << 10;
+        QTest::newRow("more rows than a screen") << "W" << 200;
+        QTest::newRow("none") << "X" << 0;
+    }
+    void aGridsNewSearchStartsAfresh()
+    {
+        QFETCH(QString, awal);
+        QFETCH(int, jumlah);
+        fixture::Database db;
+        QVERIFY(db.exec(QStringLiteral("begin")));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(db.insert(QStringLiteral("Wilayah"), {QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')), QString::number(i)}));
+        QVERIFY(db.exec(QStringLiteral("commit")));
+        auto cn = data::BukaKoneksi();
+        QVERIFY(cn);
+        const auto cari = [](const QString &teks) {
+            return data::daftarLike(QStringLiteral("*"), QStringLiteral("Wilayah"), QStringLiteral("Kode_Wilayah"), teks, true);
+        };
+        data::ModelKueri model;
+        ui::GridPencarian grid;
+        grid.setModel(&model);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(model.setStatement(*cn, cari(QString())));
+        // Scrolled down, a row picked.
+        while (model.rowCount() < 120 && model.canFetchMore())
+            model.fetchMore();
+        grid.selectRow(100);
+        grid.scrollTo(model.index(100, 0));
+        QVERIFY(grid.verticalScrollBar()->value() > 0);
+
+        QVERIFY(model.setStatement(*cn, cari(awal)));
+        QCOMPARE(grid.verticalScrollBar()->value(), 0);
+        QVERIFY(!grid.currentIndex().isValid());
+        QVERIFY(!grid.selectionModel()->hasSelection());
+        if (jumlah > 0)
+            QCOMPARE(model.text(0, QStringLiteral("Kode_Wilayah")), awal + (jumlah == 10 ? QStringLiteral("0") : QStringLiteral("000")));
+        // The screen is full, or the search has no more rows.
+        QApplication::processEvents();
+        const int akhir = model.rowCount() - 1;
+        QVERIFY(!model.canFetchMore() || !grid.viewport()->rect().intersects(grid.visualRect(model.index(akhir, 0))));
+        QCOMPARE(model.rowCount() == jumlah, !model.canFetchMore());
+        for (int r = 0; r < model.rowCount(); ++r)
+            QVERIFY(model.text(r, QStringLiteral("Kode_Wilayah")).startsWith(awal));
+        grid.setModel(nullptr);
     }
 
     void twips()
