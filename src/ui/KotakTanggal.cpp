@@ -2,10 +2,14 @@
 
 #include "app/Jam.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -94,6 +98,7 @@ void KotakTanggal::tulis(const QString &teks, int kursor)
     const QSignalBlocker blok(lineEdit());
     lineEdit()->setText(teks);
     lineEdit()->setCursorPosition(kursor);
+    m_sebelum = teks;
 }
 
 void KotakTanggal::pilihMedan(int i)
@@ -179,6 +184,38 @@ void KotakTanggal::hapusMundur()
     tulis(t, m.awal + m.panjang - 1);
 }
 
+bool KotakTanggal::ketik(QChar c)
+{
+    if (c.isDigit()) {
+        ketikAngka(QChar(u'0' + c.digitValue()));
+        return true;
+    }
+    if (!c.isNull() && !c.isLetterOrNumber() && (c.isPunct() || c.isSymbol() || c == u' ')) {
+        ketikPemisah();
+        return true;
+    }
+    return false;
+}
+
+void KotakTanggal::tempel(const QString &teks)
+{
+    const QString t = teks.trimmed();
+    if (t.isEmpty() || isReadOnly())
+        return;
+    // Digits alone are typed into the fields, as the keys would type them;
+    // any other text takes the place of the box's text as it is, to be read
+    // whole when the box is left.
+    if (medan().size() == 3 && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+        mulaiKetik();
+        for (const QChar c : t)
+            ketik(c);
+        return;
+    }
+    m_medan = -1;
+    m_majuSendiri = false;
+    tulis(t, int(t.size()));
+}
+
 bool KotakTanggal::tetapkan()
 {
     m_medan = -1;
@@ -198,6 +235,11 @@ data::BacaanTanggal KotakTanggal::bacaan()
 
 void KotakTanggal::keyPressEvent(QKeyEvent *e)
 {
+    if (e->matches(QKeySequence::Paste)) {
+        tempel(QGuiApplication::clipboard()->text());
+        e->accept();
+        return;
+    }
     const QString t = e->text();
     const bool polos = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QChar c = t.size() == 1 ? t.at(0) : QChar();
@@ -206,12 +248,10 @@ void KotakTanggal::keyPressEvent(QKeyEvent *e)
     const bool hapus = polos && e->key() == Qt::Key_Backspace;
     if ((angka || pemisah || hapus) && medan().size() == 3) {
         mulaiKetik();
-        if (angka)
-            ketikAngka(QChar(u'0' + c.digitValue()));
-        else if (pemisah)
-            ketikPemisah();
-        else
+        if (hapus)
             hapusMundur();
+        else
+            ketik(c);
         e->accept();
         return;
     }
@@ -307,6 +347,18 @@ void KotakTanggal::wheelEvent(QWheelEvent *e)
 bool KotakTanggal::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
+    if (watched == lineEdit() && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+        // The X selection pasted by the middle button, as the keyboard's
+        // paste is.
+        QClipboard *papan = QGuiApplication::clipboard();
+        if (t == QEvent::MouseButtonRelease && papan->supportsSelection()) {
+            if (!hasFocus())
+                setFocus(Qt::MouseFocusReason);
+            tempel(papan->text(QClipboard::Selection));
+        }
+        return true;
+    }
     const bool tetikus = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick
                          || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
     if (tetikus && watched == lineEdit() && !selaras() && medan().size() == 3) {
@@ -336,6 +388,21 @@ QValidator::State KotakTanggal::validate(QString &input, int &pos) const
         if (s == QValidator::Acceptable)
             s = QValidator::Intermediate;
     }
+    // More than one character at once (the menu's Paste, a drop): the text
+    // stays as it came, to be read whole, rather than being turned away and
+    // leaving the day shown before in its place.
+    if (s == QValidator::Invalid) {
+        const qsizetype n = asli.size(), m = m_sebelum.size();
+        qsizetype awal = 0, akhir = 0;
+        while (awal < n && awal < m && asli.at(awal) == m_sebelum.at(awal))
+            ++awal;
+        while (akhir < n - awal && akhir < m - awal && asli.at(n - 1 - akhir) == m_sebelum.at(m - 1 - akhir))
+            ++akhir;
+        if (n - awal - akhir > 1)
+            s = QValidator::Intermediate;
+    }
+    if (s != QValidator::Invalid)
+        m_sebelum = input;
     return s;
 }
 
