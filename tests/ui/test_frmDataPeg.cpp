@@ -866,6 +866,10 @@ private slots:
             {"ja_JP", "2019/7/15", "2019-07-15", 0},
             {"ja_JP", "2019-07-15", "2019-07-15", 0},
             {"ja_JP", "20190715", "2019-07-15", 0},
+            // A setting whose short form names the month shows digits.
+            {"C", "15/07/2019", "2019-07-15", 0},
+            {"C", "15072019", "2019-07-15", 0},
+            {"C", "31/12/1899", QString(), 1899},
         };
         for (const Baris &b : baris)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(b.lokal), QLatin1String(b.ketik))))
