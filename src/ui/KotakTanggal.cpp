@@ -120,6 +120,7 @@ void KotakTanggal::mulaiKetik()
     m_medan = medanDi(e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
     m_segar = true;
     m_majuSendiri = false;
+    m_setelahPemisah = false;
 }
 
 void KotakTanggal::ketikAngka(QChar angka)
@@ -140,6 +141,7 @@ void KotakTanggal::ketikAngka(QChar angka)
     const bool penuh = isi.size() == paling
                        || (isi.size() == 1 && ((m.jenis == u'd' && nilai > 3) || (m.jenis == u'M' && nilai > 1)));
     tulis(t, m.awal + int(isi.size()));
+    m_setelahPemisah = false;
     m_majuSendiri = penuh && m_medan + 1 < f.size();
     if (m_majuSendiri)
         pilihMedan(m_medan + 1);
@@ -147,6 +149,11 @@ void KotakTanggal::ketikAngka(QChar angka)
 
 void KotakTanggal::ketikPemisah()
 {
+    // A run of separator characters (". " between the fields of 5. 7. 2019)
+    // is one separator.
+    if (m_setelahPemisah)
+        return;
+    m_setelahPemisah = true;
     // Right after a field moved on by itself, the separator belongs to it.
     if (m_majuSendiri) {
         m_majuSendiri = false;
@@ -159,6 +166,7 @@ void KotakTanggal::ketikPemisah()
 void KotakTanggal::hapusMundur()
 {
     m_majuSendiri = false;
+    m_setelahPemisah = false;
     const QList<Medan> f = medan();
     Medan m = f.at(m_medan);
     QString t = text();
@@ -213,6 +221,7 @@ void KotakTanggal::tempel(const QString &teks)
     }
     m_medan = -1;
     m_majuSendiri = false;
+    m_setelahPemisah = false;
     tulis(t, int(t.size()));
 }
 
@@ -262,6 +271,7 @@ void KotakTanggal::keyPressEvent(QKeyEvent *e)
             mulaiKetik();
             pilihMedan(qBound(0, m_medan + (e->key() == Qt::Key_Left ? -1 : 1), 2));
             m_majuSendiri = false;
+            m_setelahPemisah = false;
             e->accept();
             return;
         }
@@ -297,6 +307,7 @@ void KotakTanggal::focusInEvent(QFocusEvent *e)
 {
     m_medan = -1;
     m_majuSendiri = false;
+    m_setelahPemisah = false;
     if (selaras()) {
         QDateEdit::focusInEvent(e);
         return;
@@ -369,6 +380,7 @@ bool KotakTanggal::eventFilter(QObject *watched, QEvent *event)
                 setFocus(Qt::MouseFocusReason);
             pilihMedan(medanDi(lineEdit()->cursorPositionAt(m->position().toPoint())));
             m_majuSendiri = false;
+            m_setelahPemisah = false;
         }
         return true;
     }

@@ -11,7 +11,8 @@ namespace ui {
 // or a month of two digits, or of one that no second digit can follow, a
 // year of four) moves on to the next by itself, and a separator typed right
 // after that only moves on from the field that moved on; a separator typed
-// into a field that is not full moves on from it. What is typed stays as it
+// into a field that is not full moves on from it; separator characters in a
+// row (". " in 5. 7. 2019) are one separator. What is typed stays as it
 // was typed until it is read, when the box is left, on Enter or when the
 // window asks (bacaan): a text that names a day becomes the box's date, and
 // any other text stays in the box, as typed, until it is mended. Nothing
@@ -70,6 +71,7 @@ private:
     int m_medan = -1;     // the field being typed; -1 between typings
     bool m_segar = true;  // the next digit replaces the field
     bool m_majuSendiri = false; // the last digit filled its field, which moved on
+    bool m_setelahPemisah = false; // the last key typed was a separator
     mutable QString m_sebelum;  // the text the box held before the change validate is asked about
 };
 
