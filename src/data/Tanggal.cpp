@@ -489,6 +489,7 @@ QString formatTanggalMasuk(const QLocale &locale)
     const QString f = locale.dateFormat(QLocale::ShortFormat);
     QString hasil;
     bool kutip = false;
+    bool nama = false; // the format names the month or the weekday
     int i = 0;
     while (i < f.size()) {
         const QChar c = f.at(i);
@@ -504,10 +505,28 @@ QString formatTanggalMasuk(const QLocale &locale)
             hasil += QStringLiteral("yyyy");
             continue;
         }
+        if (!kutip && (c == u'd' || c == u'M')) {
+            int n = 0;
+            while (i < f.size() && f.at(i) == c) {
+                ++i;
+                ++n;
+            }
+            nama = nama || n > 2;
+            hasil += QString(n, c);
+            continue;
+        }
         hasil += c;
         ++i;
     }
-    return hasil;
+    if (!nama)
+        return hasil;
+    // A name is typed letter by letter, and a date typed in digits would not
+    // fit it: such a setting (the C locale's d MMM yyyy) shows the date in
+    // digits, in its order, joined by its separator.
+    QStringList medan;
+    for (const QChar c : urutanTanggal(locale))
+        medan << (c == u'd' ? QStringLiteral("dd") : c == u'M' ? QStringLiteral("MM") : QStringLiteral("yyyy"));
+    return medan.join(pemisahTanggal(locale));
 }
 
 QString TulisTanggalMasuk(const QDate &tanggal)

@@ -32,7 +32,9 @@ QString TulisTanggalGaji(const QDate &tanggal);
 // The form the employee register shows an entry date in (the entry tab's
 // picker, the update tab's box): the regional short-date form with the year
 // in four digits (a two-digit year would hide the century of an early entry
-// date). dd/MM/yy gives dd/MM/yyyy, M/d/yy gives M/d/yyyy.
+// date). dd/MM/yy gives dd/MM/yyyy, M/d/yy gives M/d/yyyy. A form that names
+// the month (the C locale's d MMM yyyy) gives its order in digits, joined by
+// pemisahTanggal: dd/MM/yyyy.
 QString formatTanggalMasuk(const QLocale &locale = QLocale());
 
 // An entry date as the employee register stores it: ISO 8601, yyyy-MM-dd,

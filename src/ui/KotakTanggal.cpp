@@ -2,10 +2,14 @@
 
 #include "app/Jam.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -94,6 +98,7 @@ void KotakTanggal::tulis(const QString &teks, int kursor)
     const QSignalBlocker blok(lineEdit());
     lineEdit()->setText(teks);
     lineEdit()->setCursorPosition(kursor);
+    m_sebelum = teks;
 }
 
 void KotakTanggal::pilihMedan(int i)
@@ -115,6 +120,7 @@ void KotakTanggal::mulaiKetik()
     m_medan = medanDi(e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
     m_segar = true;
     m_majuSendiri = false;
+    m_setelahPemisah = false;
 }
 
 void KotakTanggal::ketikAngka(QChar angka)
@@ -135,6 +141,7 @@ void KotakTanggal::ketikAngka(QChar angka)
     const bool penuh = isi.size() == paling
                        || (isi.size() == 1 && ((m.jenis == u'd' && nilai > 3) || (m.jenis == u'M' && nilai > 1)));
     tulis(t, m.awal + int(isi.size()));
+    m_setelahPemisah = false;
     m_majuSendiri = penuh && m_medan + 1 < f.size();
     if (m_majuSendiri)
         pilihMedan(m_medan + 1);
@@ -142,6 +149,11 @@ void KotakTanggal::ketikAngka(QChar angka)
 
 void KotakTanggal::ketikPemisah()
 {
+    // A run of separator characters (". " between the fields of 5. 7. 2019)
+    // is one separator.
+    if (m_setelahPemisah)
+        return;
+    m_setelahPemisah = true;
     // Right after a field moved on by itself, the separator belongs to it.
     if (m_majuSendiri) {
         m_majuSendiri = false;
@@ -154,6 +166,7 @@ void KotakTanggal::ketikPemisah()
 void KotakTanggal::hapusMundur()
 {
     m_majuSendiri = false;
+    m_setelahPemisah = false;
     const QList<Medan> f = medan();
     Medan m = f.at(m_medan);
     QString t = text();
@@ -179,6 +192,39 @@ void KotakTanggal::hapusMundur()
     tulis(t, m.awal + m.panjang - 1);
 }
 
+bool KotakTanggal::ketik(QChar c)
+{
+    if (c.isDigit()) {
+        ketikAngka(QChar(u'0' + c.digitValue()));
+        return true;
+    }
+    if (!c.isNull() && !c.isLetterOrNumber() && (c.isPunct() || c.isSymbol() || c == u' ')) {
+        ketikPemisah();
+        return true;
+    }
+    return false;
+}
+
+void KotakTanggal::tempel(const QString &teks)
+{
+    const QString t = teks.trimmed();
+    if (t.isEmpty() || isReadOnly())
+        return;
+    // Digits alone are typed into the fields, as the keys would type them;
+    // any other text takes the place of the box's text as it is, to be read
+    // whole when the box is left.
+    if (medan().size() == 3 && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+        mulaiKetik();
+        for (const QChar c : t)
+            ketik(c);
+        return;
+    }
+    m_medan = -1;
+    m_majuSendiri = false;
+    m_setelahPemisah = false;
+    tulis(t, int(t.size()));
+}
+
 bool KotakTanggal::tetapkan()
 {
     m_medan = -1;
@@ -198,6 +244,11 @@ data::BacaanTanggal KotakTanggal::bacaan()
 
 void KotakTanggal::keyPressEvent(QKeyEvent *e)
 {
+    if (e->matches(QKeySequence::Paste)) {
+        tempel(QGuiApplication::clipboard()->text());
+        e->accept();
+        return;
+    }
     const QString t = e->text();
     const bool polos = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QChar c = t.size() == 1 ? t.at(0) : QChar();
@@ -206,12 +257,10 @@ void KotakTanggal::keyPressEvent(QKeyEvent *e)
     const bool hapus = polos && e->key() == Qt::Key_Backspace;
     if ((angka || pemisah || hapus) && medan().size() == 3) {
         mulaiKetik();
-        if (angka)
-            ketikAngka(QChar(u'0' + c.digitValue()));
-        else if (pemisah)
-            ketikPemisah();
-        else
+        if (hapus)
             hapusMundur();
+        else
+            ketik(c);
         e->accept();
         return;
     }
@@ -222,6 +271,7 @@ void KotakTanggal::keyPressEvent(QKeyEvent *e)
             mulaiKetik();
             pilihMedan(qBound(0, m_medan + (e->key() == Qt::Key_Left ? -1 : 1), 2));
             m_majuSendiri = false;
+            m_setelahPemisah = false;
             e->accept();
             return;
         }
@@ -257,6 +307,7 @@ void KotakTanggal::focusInEvent(QFocusEvent *e)
 {
     m_medan = -1;
     m_majuSendiri = false;
+    m_setelahPemisah = false;
     if (selaras()) {
         QDateEdit::focusInEvent(e);
         return;
@@ -307,6 +358,18 @@ void KotakTanggal::wheelEvent(QWheelEvent *e)
 bool KotakTanggal::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
+    if (watched == lineEdit() && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+        // The X selection pasted by the middle button, as the keyboard's
+        // paste is.
+        QClipboard *papan = QGuiApplication::clipboard();
+        if (t == QEvent::MouseButtonRelease && papan->supportsSelection()) {
+            if (!hasFocus())
+                setFocus(Qt::MouseFocusReason);
+            tempel(papan->text(QClipboard::Selection));
+        }
+        return true;
+    }
     const bool tetikus = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick
                          || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
     if (tetikus && watched == lineEdit() && !selaras() && medan().size() == 3) {
@@ -317,6 +380,7 @@ bool KotakTanggal::eventFilter(QObject *watched, QEvent *event)
                 setFocus(Qt::MouseFocusReason);
             pilihMedan(medanDi(lineEdit()->cursorPositionAt(m->position().toPoint())));
             m_majuSendiri = false;
+            m_setelahPemisah = false;
         }
         return true;
     }
@@ -336,6 +400,21 @@ QValidator::State KotakTanggal::validate(QString &input, int &pos) const
         if (s == QValidator::Acceptable)
             s = QValidator::Intermediate;
     }
+    // More than one character at once (the menu's Paste, a drop): the text
+    // stays as it came, to be read whole, rather than being turned away and
+    // leaving the day shown before in its place.
+    if (s == QValidator::Invalid) {
+        const qsizetype n = asli.size(), m = m_sebelum.size();
+        qsizetype awal = 0, akhir = 0;
+        while (awal < n && awal < m && asli.at(awal) == m_sebelum.at(awal))
+            ++awal;
+        while (akhir < n - awal && akhir < m - awal && asli.at(n - 1 - akhir) == m_sebelum.at(m - 1 - akhir))
+            ++akhir;
+        if (n - awal - akhir > 1)
+            s = QValidator::Intermediate;
+    }
+    if (s != QValidator::Invalid)
+        m_sebelum = input;
     return s;
 }
 

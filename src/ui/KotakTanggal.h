@@ -11,12 +11,17 @@ namespace ui {
 // or a month of two digits, or of one that no second digit can follow, a
 // year of four) moves on to the next by itself, and a separator typed right
 // after that only moves on from the field that moved on; a separator typed
-// into a field that is not full moves on from it. What is typed stays as it
+// into a field that is not full moves on from it; separator characters in a
+// row (". " in 5. 7. 2019) are one separator. What is typed stays as it
 // was typed until it is read, when the box is left, on Enter or when the
 // window asks (bacaan): a text that names a day becomes the box's date, and
 // any other text stays in the box, as typed, until it is mended. Nothing
-// typed is replaced by another day. The calendar, the arrow keys and the
-// wheel work as in any date box once the box holds a whole date.
+// typed is replaced by another day. A text pasted with the keyboard or the
+// middle button is taken the same way: digits alone are typed into the
+// fields, any other text takes the place of the box's text, to be read whole.
+// Text that comes in by another route (the menu's Paste, a drop) stays as it
+// came, to be read with the rest. The calendar, the arrow keys and the wheel work as in any
+// date box once the box holds a whole date.
 class KotakTanggal : public QDateEdit
 {
     Q_OBJECT
@@ -55,6 +60,9 @@ private:
     void ketikAngka(QChar angka);
     void ketikPemisah();
     void hapusMundur();
+    // Types `c` as a key would: a digit, a separator; false for any other.
+    bool ketik(QChar c);
+    void tempel(const QString &teks);
     void pilihMedan(int i);
     void tulis(const QString &teks, int kursor);
     // Reads the text; a day the box can hold becomes its date.
@@ -63,6 +71,8 @@ private:
     int m_medan = -1;     // the field being typed; -1 between typings
     bool m_segar = true;  // the next digit replaces the field
     bool m_majuSendiri = false; // the last digit filled its field, which moved on
+    bool m_setelahPemisah = false; // the last key typed was a separator
+    mutable QString m_sebelum;  // the text the box held before the change validate is asked about
 };
 
 } // namespace ui

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -865,6 +866,15 @@ private slots:
             {"ja_JP", "2019/7/15", "2019-07-15", 0},
             {"ja_JP", "2019-07-15", "2019-07-15", 0},
             {"ja_JP", "20190715", "2019-07-15", 0},
+            // A separator of a dot and a blank is one separator.
+            {"hr_HR", "05. 07. 2019.", "2019-07-05", 0},
+            {"hr_HR", "5. 7. 2019.", "2019-07-05", 0},
+            {"hu_HU", "2019. 07. 05.", "2019-07-05", 0},
+            {"ko_KR", "2019. 7. 5.", "2019-07-05", 0},
+            // A setting whose short form names the month shows digits.
+            {"C", "15/07/2019", "2019-07-15", 0},
+            {"C", "15072019", "2019-07-15", 0},
+            {"C", "31/12/1899", QString(), 1899},
         };
         for (const Baris &b : baris)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(b.lokal), QLatin1String(b.ketik))))
@@ -905,6 +915,74 @@ private slots:
         QCOMPARE(w->DTPicker1->date(), QDate::fromString(tersimpan, Qt::ISODate));
         QCOMPARE(tampil, data::TampilTanggalMasuk(w->DTPicker1->date()));
         QCOMPARE(fake.messages.size(), 1); // the question only
+        QCOMPARE(baris.value(0).value(8), tersimpan);
+    }
+
+    // A date pasted into the picker is the day pasted, or it stays in the box
+    // and Simpan refuses it; the day shown before is never stored in its
+    // place. The keys paste into the field the Tab selected; the menu's Paste
+    // over the whole text, as its Select All leaves it.
+    void pickerTakesAPastedDate_data()
+    {
+        QTest::addColumn<QString>("lokal");
+        QTest::addColumn<int>("jalan");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("tersimpan"); // null: refused
+        struct Baris { const char *lokal, *teks; QString tersimpan; bool menu; };
+        const QList<Baris> baris{
+            {"id_ID", "15/07/2019", "2019-07-15", true},
+            {"id_ID", " 15-7-2019 ", "2019-07-15", true},
+            {"id_ID", "2019-07-15", "2019-07-15", true},
+            {"id_ID", "15072019", "2019-07-15", false},
+            {"id_ID", "2011-06", QString(), true},
+            {"id_ID", "7/15/2019", QString(), true},
+            {"en_US", "7/15/2019", "2019-07-15", true},
+            {"en_US", "15/07/2019", QString(), true},
+        };
+        const char *nama[] = {"Ctrl+V", "Shift+Insert", "menu Paste"};
+        for (int jalan = 0; jalan < 3; ++jalan)
+            for (const Baris &b : baris)
+                if (jalan < 2 || b.menu)
+                    QTest::addRow("%s, %s, %s", nama[jalan], b.lokal, b.teks) << b.lokal << jalan << b.teks << b.tersimpan;
+    }
+    void pickerTakesAPastedDate()
+    {
+        QFETCH(QString, lokal);
+        QFETCH(int, jalan);
+        QFETCH(QString, teks);
+        QFETCH(QString, tersimpan);
+        QLocale::setDefault(QLocale(lokal));
+        ui::FakeDialogs fake;
+        QVERIFY(buka());
+        ketikEntry(QStringLiteral("T1"), QStringLiteral("Tanggal"));
+        QApplication::clipboard()->setText(teks);
+        w->DTPicker1->setFocus(Qt::TabFocusReason);
+        QLineEdit *e = w->DTPicker1->findChild<QLineEdit *>();
+        QVERIFY(e);
+        if (jalan == 0) {
+            QTest::keyClick(w->DTPicker1, Qt::Key_V, Qt::ControlModifier);
+        } else if (jalan == 1) {
+            QTest::keyClick(w->DTPicker1, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            e->selectAll();
+            std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+            QAction *tempel = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    tempel = a;
+            QVERIFY(tempel);
+            tempel->trigger();
+        }
+        w->cmdsimpan->setFocus(Qt::TabFocusReason);
+        w->cmdsimpan->click();
+        const QList<QStringList> baris = barisPegawai(*db, QStringLiteral("where NoInduk = ?"), {"T1"});
+        QCOMPARE(fake.messages.size(), 1);
+        if (tersimpan.isNull()) {
+            QVERIFY(baris.isEmpty());
+            QCOMPARE(w->DTPicker1->text(), teks.trimmed());
+            QVERIFY2(fake.last().text.contains(QLatin1String("tidak dapat dibaca")), qPrintable(fake.last().text));
+            return;
+        }
         QCOMPARE(baris.value(0).value(8), tersimpan);
     }
 
