@@ -289,6 +289,48 @@ private slots:
         QVERIFY2(e.ok(), qPrintable(e.pesan()));
     }
 
+    // The same for a user (not root) whose Gaji.mdb is read-only: SQLite
+    // gives the log's files the file's permissions, read-only too, and a
+    // later run, once Gaji.mdb may be written, could not write them. Run as
+    // another user where the test runs as root, who may write any file.
+    void aUsersReadOnlyRunLeavesNoCompanionBehind()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        QVERIFY(fixture::createDatabase(path));
+        const bool root = ::geteuid() == 0;
+        const uid_t lain = 65534; // nobody
+        if (root) {
+            QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), lain, lain) == 0);
+            QVERIFY(::chown(QFile::encodeName(path).constData(), lain, lain) == 0);
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        if (root)
+            p.setChildProcessModifier([lain] {
+                if (::setgid(lain) != 0 || ::setuid(lain) != 0)
+                    ::_exit(3);
+            });
+        p.start(QStringLiteral(GAJI_LARI_BACA_SAJA), {dir.path()});
+        QVERIFY(p.waitForFinished(60000));
+        const QString keluaran = QString::fromLocal8Bit(p.readAll());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(keluaran));
+        // It read while the log's index was there, and could not save.
+        QVERIFY2(keluaran.contains(QStringLiteral("simpan ditolak\nshm ada\n")), qPrintable(keluaran));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+
+        // Writable again: a save of that user goes through.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        setProgramFolder(dir.path());
+        auto cn = BukaKoneksi();
+        QVERIFY(cn);
+        const DbError e = cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')")));
+        QVERIFY2(e.ok(), qPrintable(e.pesan()));
+    }
+
     // Whatever a user types travels as a value: a quote is stored as typed and
     // "%" and "_" keep their pattern meaning in LIKE searches.
     void valuesAreBound_data()
