@@ -15,7 +15,9 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -59,7 +61,22 @@ void hapusPendampingBuatan(const QString &path, bool wal, bool shm)
     // checkpoint thread may be at work on it.
     if (!QFileInfo::exists(namaShm) || QFileInfo(namaWal).size() > 0)
         return;
-    const int fd = ::open(QFile::encodeName(namaShm).constData(), O_RDWR | O_CLOEXEC);
+    const QByteArray berkasShm = QFile::encodeName(namaShm);
+    int fd = ::open(berkasShm.constData(), O_RDWR | O_CLOEXEC);
+    // SQLite gives the index the permissions of Gaji.mdb: read-only. It is
+    // this program's own file, so it may be made writable for the lock (and
+    // is given its permissions back should it stay).
+    bool modusDiubah = false;
+    mode_t modusAsli = 0;
+    struct stat st {};
+    if (fd < 0 && errno == EACCES && ::stat(berkasShm.constData(), &st) == 0 && st.st_uid == ::geteuid()
+        && ::chmod(berkasShm.constData(), st.st_mode | S_IWUSR) == 0) {
+        modusDiubah = true;
+        modusAsli = st.st_mode & 07777;
+        fd = ::open(berkasShm.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            ::chmod(berkasShm.constData(), modusAsli);
+    }
     if (fd < 0)
         return;
     // SQLite's readers and writers hold a read lock on this byte of the index
@@ -71,12 +88,15 @@ void hapusPendampingBuatan(const QString &path, bool wal, bool shm)
     fl.l_whence = SEEK_SET;
     fl.l_start = 128;
     fl.l_len = 1;
+    bool dihapus = false;
     if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) {
         if (wal && QFileInfo::exists(namaWal))
             QFile::remove(namaWal);
         if (shm)
-            QFile::remove(namaShm);
+            dihapus = QFile::remove(namaShm);
     }
+    if (modusDiubah && !dihapus)
+        ::fchmod(fd, modusAsli);
     ::close(fd);
 }
 

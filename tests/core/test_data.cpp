@@ -282,7 +282,58 @@ private slots:
                 QVERIFY(lain.waitForFinished(10000));
             }
         }
-        // Writable again: a save goes through.
+        // Writable again: a save goes through. (Files another program left
+        // have the read-only file's permissions: for a user they stand in the
+        // way, and the save names them, aLeftoverLogFileIsFoundOnTheDisk.)
+        if (programLain && ::geteuid() != 0)
+            return;
+        auto cn = BukaKoneksi();
+        QVERIFY(cn);
+        const DbError e = cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')")));
+        QVERIFY2(e.ok(), qPrintable(e.pesan()));
+    }
+
+    // The same for a user (not root) whose Gaji.mdb is read-only: SQLite
+    // gives the log's files the file's permissions, read-only too, and a
+    // later run, once Gaji.mdb may be written, could not write them. Run as
+    // another user where the test runs as root, who may write any file.
+    void aUsersReadOnlyRunLeavesNoCompanionBehind()
+    {
+        const bool root = ::geteuid() == 0;
+        const uid_t lain = 65534; // nobody
+        // The other user reaches the folder (under /tmp, which anyone may
+        // enter) and runs the program from it.
+        QTemporaryDir dir(root ? QStringLiteral("/tmp/gaji-baca-saja-XXXXXX") : QString());
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Gaji.mdb"));
+        QVERIFY(fixture::createDatabase(path));
+        const QString program = dir.filePath(QStringLiteral("lari_baca_saja"));
+        QVERIFY(QFile::copy(QStringLiteral(GAJI_LARI_BACA_SAJA), program));
+        if (root) {
+            QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), lain, lain) == 0);
+            QVERIFY(::chown(QFile::encodeName(path).constData(), lain, lain) == 0);
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        if (root)
+            p.setChildProcessModifier([lain] {
+                if (::setgid(lain) != 0 || ::setuid(lain) != 0)
+                    ::_exit(3);
+            });
+        p.start(program, {dir.path()});
+        QVERIFY(p.waitForFinished(60000));
+        const QString keluaran = QString::fromLocal8Bit(p.readAll());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(keluaran));
+        // It read while the log's index was there, and could not save.
+        QVERIFY2(keluaran.contains(QStringLiteral("simpan ditolak\nshm ada\n")), qPrintable(keluaran));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+
+        // Writable again: a save of that user goes through.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        setProgramFolder(dir.path());
         auto cn = BukaKoneksi();
         QVERIFY(cn);
         const DbError e = cn->execute(Perintah(QStringLiteral("insert into Wilayah values ('W1', 'Satu')")));

@@ -42,6 +42,9 @@ private slots:
         QTest::newRow("skips") << "lewati" << "***Skipped" << false << 1;
         QTest::newRow("passes") << "lulus" << "Passed" << true << 0;
         QTest::newRow("fails") << "gagal" << "***Failed" << false << 0;
+        // A failure is told as one, with its output, though something else
+        // of the same program skipped.
+        QTest::newRow("fails and skips") << "gagal lewati" << "***Failed" << false << 0;
     }
     void aSkippedTestFailsTheRun()
     {
@@ -72,6 +75,7 @@ private slots:
         const Hasil ctest = jalankan(QStringLiteral(GAJI_CTEST), {}, build);
         QVERIFY2(ctest.keluaran.contains(QStringLiteral("contoh ")) && ctest.keluaran.contains(status),
                  qPrintable(ctest.keluaran));
+        QCOMPARE(ctest.kode == 0, lolos || status == QLatin1String("***Skipped"));
 
         // The test command: the count of skips, and a run that fails for one.
         const Hasil uji = jalankan(QStringLiteral("bash"),
