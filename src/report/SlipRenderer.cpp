@@ -137,7 +137,13 @@ void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
     // Each batch a stretch goes into takes the text once, however many of
     // the text's stretches it takes.
     QVarLengthArray<QPair<int, int>, 4> told; // batch, where the text starts in it
+    // A cluster whose glyphs stand in several stretches (a mark of another
+    // font drawn apart from its letter) is told by the first of them; its
+    // glyphs in the others stand for nothing.
+    QVarLengthArray<qint32, 8> clustersTold, clustersOfStretch; // where each starts in the text
     for (const Stretch &stretch : stretches) {
+        clustersTold.append(clustersOfStretch.constData(), clustersOfStretch.size());
+        clustersOfStretch.clear();
         const QGlyphRun &run = s.runs.at(stretch.run);
         const int i = s.runs.size() == 1 ? batch(run.rawFont()) : next(run.rawFont(), false);
         GlyphBatch &b = list[i];
@@ -176,8 +182,15 @@ void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
                     b.text += reversedText(QStringView(s.text).mid(known[j].from, known[j].length));
                 }
                 b.clusters[was + k] = GlyphCluster{lastFrom, known[j].length};
+            } else if (known) {
+                const GlyphCluster c = known[j];
+                const bool toldBefore =
+                    c.length > 0 && std::find(clustersTold.begin(), clustersTold.end(), c.from) != clustersTold.end();
+                if (c.length > 0 && !toldBefore)
+                    clustersOfStretch.append(c.from);
+                b.clusters[was + k] = GlyphCluster{c.from + from, toldBefore ? 0 : c.length};
             } else {
-                b.clusters[was + k] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+                b.clusters[was + k] = GlyphCluster{qint32(from + j), 1};
             }
         }
     }

@@ -82,6 +82,7 @@ QList<Name> names()
         {"a colour emoji", QStringLiteral("Sari \U0001F970 Wulandari"), Reads::Exactly, MuPdf::Any},
         {"private use, unassigned", QStringLiteral("Budi \ue000\u0378 \U000F0001"), Reads::Exactly, MuPdf::Any},
         {"marks alone", QStringLiteral("\u0301\u0308"), Reads::EveryLetter, MuPdf::Any},
+        {"marks of another font apart from their letter", QStringLiteral("\u0915\u0301\u0308 x"), Reads::Exactly, MuPdf::Any},
     };
 }
 
