@@ -83,6 +83,7 @@ QList<Name> names()
         {"private use, unassigned", QStringLiteral("Budi \ue000\u0378 \U000F0001"), Reads::Exactly, MuPdf::Any},
         {"marks alone", QStringLiteral("\u0301\u0308"), Reads::EveryLetter, MuPdf::Any},
         {"marks of another font apart from their letter", QStringLiteral("\u0915\u0301\u0308 x"), Reads::Exactly, MuPdf::Any},
+        {"a mark after a blank", QStringLiteral("Budi \u0301Santoso"), Reads::Exactly, MuPdf::Any},
     };
 }
 
