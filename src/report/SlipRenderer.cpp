@@ -196,12 +196,41 @@ void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
     }
 }
 
+// Qt gives a character no installed font has the template font's glyph for
+// characters it lacks (glyph 0) where it finds no font for the character's
+// script at all (unassigned and private-use characters). Some fonts (the
+// URW fonts "Helvetica" and "Times" name) leave that glyph empty: a box is
+// drawn where it stands, as for Qt's own boxes, so that the character is
+// never blank.
+static void boxEmptyMissingGlyphs(Kanvas &k, const QRawFont &font, const QVector<quint32> &glyphs,
+                                  const QVector<QPointF> &positions, const QColor &colour)
+{
+    if (isMissingGlyphFont(font) || !glyphs.contains(0) || !font.pathForGlyph(0).isEmpty())
+        return;
+    const double em = font.pixelSize();
+    const double border = std::max(em / 16.0, 0.5);
+    const double advance = font.advancesForGlyphIndexes(QVector<quint32>{0}).value(0).x();
+    const double width = std::max(advance - 2 * border, em / 2);
+    const double height = font.ascent() * 0.8;
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        if (glyphs.at(i) != 0)
+            continue;
+        const QRectF box(positions.at(i).x() + border, positions.at(i).y() - height, width, height);
+        k.isi(QRectF(box.topLeft(), QSizeF(width, border)), colour);
+        k.isi(QRectF(box.left(), box.bottom() - border, width, border), colour);
+        k.isi(QRectF(box.topLeft(), QSizeF(border, height)), colour);
+        k.isi(QRectF(box.right() - border, box.top(), border, height), colour);
+    }
+}
+
 void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 {
     for (int i = 0; i < used; ++i) {
         const GlyphBatch &b = list.at(i);
-        if (!b.glyphs.isEmpty())
-            k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
+        if (b.glyphs.isEmpty())
+            continue;
+        k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
+        boxEmptyMissingGlyphs(k, b.font, b.glyphs, b.positions, colour);
     }
 }
 
