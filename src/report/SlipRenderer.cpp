@@ -210,12 +210,12 @@ static void boxEmptyMissingGlyphs(Kanvas &k, const QRawFont &font, const QVector
     const double em = font.pixelSize();
     const double border = std::max(em / 16.0, 0.5);
     const double advance = font.advancesForGlyphIndexes(QVector<quint32>{0}).value(0).x();
-    const double width = std::max(advance - 2 * border, em / 2);
+    const double width = std::max(advance - border, 3 * border); // boxes side by side stand apart
     const double height = font.ascent() * 0.8;
     for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
         if (glyphs.at(i) != 0)
             continue;
-        const QRectF box(positions.at(i).x() + border, positions.at(i).y() - height, width, height);
+        const QRectF box(positions.at(i).x() + border / 2, positions.at(i).y() - height, width, height);
         k.isi(QRectF(box.topLeft(), QSizeF(width, border)), colour);
         k.isi(QRectF(box.left(), box.bottom() - border, width, border), colour);
         k.isi(QRectF(box.topLeft(), QSizeF(border, height)), colour);
