@@ -155,11 +155,20 @@ public:
             m_data[m_size++] = char(c);
         }
     }
-    // `text` as UTF-16BE in hex, without brackets or byte order mark.
+    // `text` as UTF-16BE in hex, without brackets or byte order mark. Half
+    // a surrogate pair is no character: it is written as U+FFFD, so that
+    // readers do not pair it with the unit after it.
     void utf16Hex(QStringView text)
     {
-        for (const QChar c : text)
-            hex4(c.unicode());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                hex4(c.unicode());
+                hex4(text.at(++i).unicode());
+            } else {
+                hex4(c.isSurrogate() ? 0xfffd : c.unicode());
+            }
+        }
     }
     // A text string: UTF-16BE with its byte order mark, in hex.
     void textString(QStringView text)

@@ -137,7 +137,13 @@ void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
     // Each batch a stretch goes into takes the text once, however many of
     // the text's stretches it takes.
     QVarLengthArray<QPair<int, int>, 4> told; // batch, where the text starts in it
+    // A cluster whose glyphs stand in several stretches (a mark of another
+    // font drawn apart from its letter) is told by the first of them; its
+    // glyphs in the others stand for nothing.
+    QVarLengthArray<qint32, 8> clustersTold, clustersOfStretch; // where each starts in the text
     for (const Stretch &stretch : stretches) {
+        clustersTold.append(clustersOfStretch.constData(), clustersOfStretch.size());
+        clustersOfStretch.clear();
         const QGlyphRun &run = s.runs.at(stretch.run);
         const int i = s.runs.size() == 1 ? batch(run.rawFont()) : next(run.rawFont(), false);
         GlyphBatch &b = list[i];
@@ -176,10 +182,44 @@ void SlipRenderer::Batches::add(const Shaped &s, const QPointF &at)
                     b.text += reversedText(QStringView(s.text).mid(known[j].from, known[j].length));
                 }
                 b.clusters[was + k] = GlyphCluster{lastFrom, known[j].length};
+            } else if (known) {
+                const GlyphCluster c = known[j];
+                const bool toldBefore =
+                    c.length > 0 && std::find(clustersTold.begin(), clustersTold.end(), c.from) != clustersTold.end();
+                if (c.length > 0 && !toldBefore)
+                    clustersOfStretch.append(c.from);
+                b.clusters[was + k] = GlyphCluster{c.from + from, toldBefore ? 0 : c.length};
             } else {
-                b.clusters[was + k] = known ? GlyphCluster{known[j].from + from, known[j].length} : GlyphCluster{qint32(from + j), 1};
+                b.clusters[was + k] = GlyphCluster{qint32(from + j), 1};
             }
         }
+    }
+}
+
+// Qt gives a character no installed font has the template font's glyph for
+// characters it lacks (glyph 0) where it finds no font for the character's
+// script at all (unassigned and private-use characters). Some fonts (the
+// URW fonts "Helvetica" and "Times" name) leave that glyph empty: a box is
+// drawn where it stands, as for Qt's own boxes, so that the character is
+// never blank.
+static void boxEmptyMissingGlyphs(Kanvas &k, const QRawFont &font, const QVector<quint32> &glyphs,
+                                  const QVector<QPointF> &positions, const QColor &colour)
+{
+    if (isMissingGlyphFont(font) || !glyphs.contains(0) || !font.pathForGlyph(0).isEmpty())
+        return;
+    const double em = font.pixelSize();
+    const double border = std::max(em / 16.0, 0.5);
+    const double advance = font.advancesForGlyphIndexes(QVector<quint32>{0}).value(0).x();
+    const double width = std::max(advance - border, 3 * border); // boxes side by side stand apart
+    const double height = font.ascent() * 0.8;
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        if (glyphs.at(i) != 0)
+            continue;
+        const QRectF box(positions.at(i).x() + border / 2, positions.at(i).y() - height, width, height);
+        k.isi(QRectF(box.topLeft(), QSizeF(width, border)), colour);
+        k.isi(QRectF(box.left(), box.bottom() - border, width, border), colour);
+        k.isi(QRectF(box.topLeft(), QSizeF(border, height)), colour);
+        k.isi(QRectF(box.right() - border, box.top(), border, height), colour);
     }
 }
 
@@ -187,8 +227,10 @@ void SlipRenderer::Batches::draw(Kanvas &k, const QColor &colour) const
 {
     for (int i = 0; i < used; ++i) {
         const GlyphBatch &b = list.at(i);
-        if (!b.glyphs.isEmpty())
-            k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
+        if (b.glyphs.isEmpty())
+            continue;
+        k.glyph(b.font, b.glyphs, b.positions, colour, b.text, b.clusters);
+        boxEmptyMissingGlyphs(k, b.font, b.glyphs, b.positions, colour);
     }
 }
 

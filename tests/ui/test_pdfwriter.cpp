@@ -742,6 +742,9 @@ private slots:
             << QStringList{"0 A", "\u738b|A"} << QStringList{"0", "\u4e09"} << "\u738bA \u4e09" << true;
         QTest::newRow("a character beyond the basic plane")
             << QStringList{"\U0001F600 A", "\U0001F600|A"} << QStringList{"\U0001F600", "\U0001F600"} << "\U0001F600A \U0001F600" << true;
+        const QString high(QChar(0xd800)), low(QChar(0xdc00));
+        QTest::newRow("half a surrogate pair, before a letter and alone: a replacement character")
+            << QStringList{"0 B u", high + "B|-|u"} << QStringList{"0", low} << "\ufffdBu \ufffd" << true;
     }
     void eachRunReadsAsItsOwnText()
     {

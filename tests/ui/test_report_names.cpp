@@ -82,6 +82,8 @@ QList<Name> names()
         {"a colour emoji", QStringLiteral("Sari \U0001F970 Wulandari"), Reads::Exactly, MuPdf::Any},
         {"private use, unassigned", QStringLiteral("Budi \ue000\u0378 \U000F0001"), Reads::Exactly, MuPdf::Any},
         {"marks alone", QStringLiteral("\u0301\u0308"), Reads::EveryLetter, MuPdf::Any},
+        {"marks of another font apart from their letter", QStringLiteral("\u0915\u0301\u0308 x"), Reads::Exactly, MuPdf::Any},
+        {"a mark after a blank", QStringLiteral("Budi \u0301Santoso"), Reads::Exactly, MuPdf::Any},
     };
 }
 
@@ -440,6 +442,8 @@ private slots:
         QTest::addColumn<bool>("coloured");
         QTest::newRow("Devanagari without a font, TrueType") << true << "" << "\u0915\u093f\u0936\u094b\u0930" << false;
         QTest::newRow("Devanagari without a font, Type 3") << true << "Helvetica" << "\u0915\u093f\u0936\u094b\u0930" << false;
+        QTest::newRow("unassigned and private-use characters, Type 3 (an empty glyph for what the font lacks)")
+            << false << "Helvetica" << "\u0378\u0379\U000F0001" << false;
         QTest::newRow("a colour emoji, TrueType") << false << "" << "\U0001F970\U0001F98A" << true;
         QTest::newRow("a colour emoji, Type 3") << false << "Helvetica" << "\U0001F970\U0001F98A" << true;
     }
