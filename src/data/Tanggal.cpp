@@ -323,55 +323,30 @@ std::optional<QDate> menurutSetelan(const QList<Potongan> &p, const QLocale &loc
         return true;
     };
 
-    for (int k = 0; k < f.size();) {
-        const QChar c = f.at(k);
-        if (c == u'd' || c == u'M' || c == u'y') {
-            int n = 0;
-            while (k < f.size() && f.at(k) == c) {
-                ++k;
-                ++n;
-            }
-            if (i >= p.size())
+    for (const BagianFormat &b : bagianFormat(f)) {
+        const QChar c = b.medan;
+        const int n = b.n;
+        if (c.isNull()) {
+            if (!literal(b.teks))
                 return std::nullopt;
-            const Potongan &medan = p.at(i++);
-            if (c == u'd' && n <= 2) {
-                hari = hariAtauBulan(medan);
-            } else if (c == u'd') { // the weekday's name: read, not checked
-                if (medan.jenis != Potongan::Kata)
-                    return std::nullopt;
-            } else if (c == u'M' && n <= 2) {
-                bulan = hariAtauBulan(medan);
-            } else if (c == u'M') {
-                bulan = medan.jenis == Potongan::Kata ? bulanDariNama(medan.teks, loc) : 0;
-                setelahNamaBulan = true;
-            } else {
-                tahun = tahunDari(medan, n <= 2 ? DigitTahun::DuaAtauEmpat : DigitTahun::Empat, hariIni);
-            }
             continue;
         }
-        // A literal: quoted text, or what stands up to the next field.
-        QString lit;
-        while (k < f.size() && f.at(k) != u'd' && f.at(k) != u'M' && f.at(k) != u'y') {
-            if (f.at(k) == u'\'') {
-                int j = k + 1;
-                for (; j < f.size(); ++j) {
-                    if (f.at(j) == u'\'') {
-                        if (j + 1 < f.size() && f.at(j + 1) == u'\'') {
-                            lit += u'\'';
-                            ++j;
-                            continue;
-                        }
-                        break;
-                    }
-                    lit += f.at(j);
-                }
-                k = j + 1;
-            } else {
-                lit += f.at(k++);
-            }
-        }
-        if (!literal(lit))
+        if (i >= p.size())
             return std::nullopt;
+        const Potongan &medan = p.at(i++);
+        if (c == u'd' && n <= 2) {
+            hari = hariAtauBulan(medan);
+        } else if (c == u'd') { // the weekday's name: read, not checked
+            if (medan.jenis != Potongan::Kata)
+                return std::nullopt;
+        } else if (c == u'M' && n <= 2) {
+            bulan = hariAtauBulan(medan);
+        } else if (c == u'M') {
+            bulan = medan.jenis == Potongan::Kata ? bulanDariNama(medan.teks, loc) : 0;
+            setelahNamaBulan = true;
+        } else {
+            tahun = tahunDari(medan, n <= 2 ? DigitTahun::DuaAtauEmpat : DigitTahun::Empat, hariIni);
+        }
     }
     if (i != p.size())
         return std::nullopt;
@@ -456,6 +431,46 @@ std::optional<QDate> menurutBentuk(const Bentuk &b, const QList<Potongan> &p, co
 }
 
 } // namespace
+
+QList<BagianFormat> bagianFormat(const QString &f)
+{
+    auto medan = [](QChar c) { return c == u'd' || c == u'M' || c == u'y'; };
+    QList<BagianFormat> hasil;
+    for (int k = 0; k < f.size();) {
+        const QChar c = f.at(k);
+        if (medan(c)) {
+            BagianFormat b{c, 0, {}};
+            while (k < f.size() && f.at(k) == c) {
+                ++k;
+                ++b.n;
+            }
+            hasil << b;
+            continue;
+        }
+        BagianFormat lit;
+        while (k < f.size() && !medan(f.at(k))) {
+            if (f.at(k) != u'\'') {
+                lit.teks += f.at(k++);
+                continue;
+            }
+            int j = k + 1;
+            for (; j < f.size(); ++j) {
+                if (f.at(j) == u'\'') {
+                    if (j + 1 < f.size() && f.at(j + 1) == u'\'') {
+                        lit.teks += u'\'';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                lit.teks += f.at(j);
+            }
+            k = j + 1;
+        }
+        hasil << lit;
+    }
+    return hasil;
+}
 
 QString pemisahTanggal(const QLocale &locale)
 {

@@ -52,6 +52,20 @@ QString TampilTanggalMasuk(const QDate &tanggal, const QLocale &locale = QLocale
 // TampilTanggalMasuk's form; a text that reads as no date as it stands.
 QString TampilTanggalTersimpan(const QString &tersimpan, const QDate &hariIni);
 
+// A piece of a date format (a locale's dateFormat, a date box's
+// displayFormat): a field, `medan` ('d', 'M' or 'y') written `n` times, or a
+// literal (`medan` null): what stands up to the next field, quoted text
+// without its quotes ('' as one quote).
+struct BagianFormat {
+    QChar medan;
+    int n = 0;
+    QString teks;
+};
+
+// The format's fields and the literals between them, in order; two literals
+// never stand next to each other.
+QList<BagianFormat> bagianFormat(const QString &format);
+
 // The order of the day, month and year in the locale's short-date form, as
 // three letters out of "dMy" ("dMy" for dd/MM/yy, "Mdy" for M/d/yy).
 QString urutanTanggal(const QLocale &locale = QLocale());

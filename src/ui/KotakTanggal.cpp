@@ -1,6 +1,7 @@
 #include "ui/KotakTanggal.h"
 
 #include "app/Jam.h"
+#include "data/Tanggal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,38 +31,15 @@ QList<KotakTanggal::Medan> KotakTanggal::medan() const
     const QString f = displayFormat();
     QStringList lit{QString()};
     QString jenis;
-    for (int k = 0; k < f.size();) {
-        const QChar c = f.at(k);
-        if (c == u'd' || c == u'M' || c == u'y') {
-            int n = 0;
-            while (k < f.size() && f.at(k) == c) {
-                ++k;
-                ++n;
-            }
-            if (n > 2 && c != u'y') // a name: typed as any date box types it
-                return {};
-            jenis += c;
-            lit << QString();
+    for (const data::BagianFormat &b : data::bagianFormat(f)) {
+        if (b.medan.isNull()) {
+            lit.last() += b.teks;
             continue;
         }
-        if (c == u'\'') {
-            int j = k + 1;
-            for (; j < f.size(); ++j) {
-                if (f.at(j) == u'\'') {
-                    if (j + 1 < f.size() && f.at(j + 1) == u'\'') {
-                        lit.last() += u'\'';
-                        ++j;
-                        continue;
-                    }
-                    break;
-                }
-                lit.last() += f.at(j);
-            }
-            k = j + 1;
-            continue;
-        }
-        lit.last() += c;
-        ++k;
+        if (b.n > 2 && b.medan != u'y') // a name: typed as any date box types it
+            return {};
+        jenis += b.medan;
+        lit << QString();
     }
     if (jenis.size() != 3 || lit.at(1).isEmpty() || lit.at(2).isEmpty())
         return {};
