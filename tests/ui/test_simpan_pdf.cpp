@@ -75,6 +75,17 @@ QStringList sementaraDi(const QString &dir)
 }
 
 // A one-page PDF through the writer; the writer's reason when it fails.
+// The report template beside the database and one payroll row to print.
+bool satuSlip(fixture::Database &db)
+{
+    if (!QFile::copy(kTemplate, db.folder() + QStringLiteral("/GajiKaryawan.rpt")))
+        return false;
+    QVariantList row{QStringLiteral("0001"), QStringLiteral("1/05/27"), QStringLiteral("Budi Santoso")};
+    for (int j = 0; j < 22; ++j)
+        row << QString::number(1000 + j);
+    return db.insert(QStringLiteral("Gaji_Pegawai"), row);
+}
+
 QString simpanSatuHalaman(const QString &target)
 {
     PdfWriter w(target, halaman(), 300);
@@ -213,11 +224,7 @@ private slots:
         QFETCH(QString, sebab);
         QFETCH(int, kode);
         fixture::Database db;
-        QVERIFY(QFile::copy(kTemplate, db.folder() + QStringLiteral("/GajiKaryawan.rpt")));
-        QVariantList row{QStringLiteral("0001"), QStringLiteral("1/05/27"), QStringLiteral("Budi Santoso")};
-        for (int j = 0; j < 22; ++j)
-            row << QString::number(1000 + j);
-        QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), row));
+        QVERIFY(satuSlip(db));
 
         QTemporaryDir out;
         QString folder = out.path();
@@ -403,11 +410,7 @@ private slots:
     void replacingAFileIsAskedFirst()
     {
         fixture::Database db;
-        QVERIFY(QFile::copy(kTemplate, db.folder() + QStringLiteral("/GajiKaryawan.rpt")));
-        QVariantList row{QStringLiteral("0001"), QStringLiteral("1/05/27"), QStringLiteral("Budi Santoso")};
-        for (int j = 0; j < 22; ++j)
-            row << QString::number(1000 + j);
-        QVERIFY(db.insert(QStringLiteral("Gaji_Pegawai"), row));
+        QVERIFY(satuSlip(db));
         QTemporaryDir out;
         const QString lamaPath = out.filePath(QStringLiteral("laporan.pdf"));
         const QByteArray lama = "%PDF-1.4 laporan lama\n%%EOF\n";
